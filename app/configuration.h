@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "reports/price_comparison.h"
+
+namespace pantrykeep::console {
+class Console;
+}
+namespace pantrykeep::platform {
+class Files;
+}
+
+namespace pantrykeep::app {
+
+constexpr const char* configurationFileName = "PKEEP.CFG";
+
+// The installation: colour monitor, number of stores, comparison order.
+struct Configuration {
+  std::int16_t colorMonitor = 0;
+  std::int16_t storeCount = 0;
+  reports::StoreOrder storeOrder;
+};
+
+// False when the file is missing or cannot be read to its sixth value; the
+// values read before the failure are kept.
+bool readConfiguration(platform::Files& files, Configuration& configuration);
+void writeConfiguration(platform::Files& files, const Configuration& configuration);
+
+// The Set Configuration screen; returns once the file has been written.
+void setConfiguration(console::Console& console, platform::Files& files,
+                      Configuration& configuration, bool firstRun);
+
+}  // namespace pantrykeep::app

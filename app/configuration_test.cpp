@@ -1,0 +1,3 @@
+#include "app/configuration.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "app/error_trap.h"
+
+#include <gtest/gtest.h>

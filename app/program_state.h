@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "app/configuration.h"
+#include "reports/report_context.h"
+#include "store/store_state.h"
+
+namespace pantrykeep::app {
+
+// Everything a restart throws away: a restart is a fresh ProgramState.
+struct ProgramState {
+  explicit ProgramState(platform::Files& files) : store(files) {}
+
+  Configuration configuration;
+  bool firstRun = false;
+  store::StoreState store;
+  reports::ReportState report;
+  // The last main-menu key, named by the fatal message.
+  std::string menuKey;
+};
+
+}  // namespace pantrykeep::app

@@ -1,0 +1,3 @@
+#include "app/start_up.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "console/key_input.h"
+
+#include <gtest/gtest.h>

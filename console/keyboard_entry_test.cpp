@@ -1,0 +1,3 @@
+#include "console/keyboard_entry.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "console/number_format.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "console/prompt_line.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "console/screen.h"
+
+#include <gtest/gtest.h>

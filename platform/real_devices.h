@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/devices.h"
+
+namespace pantrykeep::platform {
+
+// The devices of a real run: the terminal through ncursesw, the bell,
+// LPT1.PRN as the printer and the current directory. The terminal is
+// restored when this ends, and on SIGINT, SIGTERM and SIGHUP.
+class RealDevices {
+ public:
+  RealDevices();
+  ~RealDevices();
+  RealDevices(const RealDevices&) = delete;
+  RealDevices& operator=(const RealDevices&) = delete;
+
+  Devices& devices();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace pantrykeep::platform

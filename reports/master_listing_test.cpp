@@ -1,0 +1,3 @@
+#include "reports/master_listing.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "reports/price_comparison.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "reports/report_output.h"
+
+#include <gtest/gtest.h>

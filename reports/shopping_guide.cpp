@@ -1,0 +1,7 @@
+#include "reports/shopping_guide.h"
+
+namespace pantrykeep::reports {
+
+void runShoppingGuide(ReportContext& /*context*/) {}
+
+}  // namespace pantrykeep::reports

@@ -1,0 +1,3 @@
+#include "reports/shopping_guide.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,7 @@
+#include "reports/shopping_list.h"
+
+namespace pantrykeep::reports {
+
+void runShoppingList(ReportContext& /*context*/) {}
+
+}  // namespace pantrykeep::reports

@@ -1,0 +1,3 @@
+#include "reports/shopping_list.h"
+
+#include <gtest/gtest.h>

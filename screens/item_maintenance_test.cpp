@@ -1,0 +1,3 @@
+#include "screens/item_maintenance.h"
+
+#include <gtest/gtest.h>

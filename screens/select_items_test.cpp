@@ -1,0 +1,3 @@
+#include "screens/select_items.h"
+
+#include <gtest/gtest.h>

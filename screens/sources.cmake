@@ -1,0 +1,8 @@
+list(APPEND CORE_SOURCES
+  screens/item_maintenance.cpp
+  screens/select_items.cpp
+)
+list(APPEND TEST_SOURCES
+  screens/item_maintenance_test.cpp
+  screens/select_items_test.cpp
+)

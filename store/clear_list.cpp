@@ -1,0 +1,7 @@
+#include "store/clear_list.h"
+
+namespace pantrykeep::store {
+
+void runClearShoppingList(console::Console& /*console*/, StoreState& /*state*/) {}
+
+}  // namespace pantrykeep::store

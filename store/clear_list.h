@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pantrykeep::console {
+class Console;
+}
+
+namespace pantrykeep::store {
+
+struct StoreState;
+
+// Menu option 7: takes every item off the shopping list after a typed YES.
+void runClearShoppingList(console::Console& console, StoreState& state);
+
+}  // namespace pantrykeep::store

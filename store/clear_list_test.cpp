@@ -1,0 +1,3 @@
+#include "store/clear_list.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "store/item_file.h"
+
+#include <gtest/gtest.h>

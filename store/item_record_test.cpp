@@ -1,0 +1,3 @@
+#include "store/item_record.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,7 @@
+#include "store/new_store.h"
+
+namespace pantrykeep::store {
+
+void runNewStoreDialog(console::Console& /*console*/, StoreState& /*state*/, int /*storeCount*/) {}
+
+}  // namespace pantrykeep::store

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pantrykeep::console {
+class Console;
+}
+
+namespace pantrykeep::store {
+
+struct StoreState;
+
+// Offers a just-built store to stay empty or to take a sorted copy of a
+// lower-numbered store under a new name. Returns with the store's file open
+// on channel 1 and the new store flag cleared.
+void runNewStoreDialog(console::Console& console, StoreState& state, int storeCount);
+
+}  // namespace pantrykeep::store

@@ -1,0 +1,3 @@
+#include "store/new_store.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,7 @@
+#include "store/rebuild_master.h"
+
+namespace pantrykeep::store {
+
+void runRebuildMaster(console::Console& /*console*/, StoreState& /*state*/) {}
+
+}  // namespace pantrykeep::store

@@ -1,0 +1,3 @@
+#include "store/rebuild_master.h"
+
+#include <gtest/gtest.h>

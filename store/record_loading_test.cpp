@@ -1,0 +1,3 @@
+#include "store/record_loading.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,17 @@
+list(APPEND CORE_SOURCES
+  store/clear_list.cpp
+  store/item_file.cpp
+  store/item_record.cpp
+  store/new_store.cpp
+  store/rebuild_master.cpp
+  store/record_loading.cpp
+  store/store_state.cpp
+)
+list(APPEND TEST_SOURCES
+  store/clear_list_test.cpp
+  store/item_file_test.cpp
+  store/item_record_test.cpp
+  store/new_store_test.cpp
+  store/rebuild_master_test.cpp
+  store/record_loading_test.cpp
+)

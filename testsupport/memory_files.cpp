@@ -1,0 +1,147 @@
+#include "testsupport/memory_files.h"
+
+#include <algorithm>
+
+namespace pantrykeep::testsupport {
+
+using platform::ErrorNumber;
+using platform::ProgramError;
+using platform::recordSize;
+
+class MemoryFiles::File : public platform::RecordFile {
+ public:
+  File(MemoryFiles& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    ++owner_.openCount_;
+  }
+  ~File() override {
+    --owner_.openCount_;
+    owner_.log_.push_back("close " + name_);
+  }
+
+  platform::RecordBytes read(int recordNumber) override {
+    checkRecordNumber(recordNumber);
+    const std::string& data = owner_.files_.at(name_);
+    platform::RecordBytes bytes{};
+    const std::size_t start = offset(recordNumber);
+    for (std::size_t i = 0; i < bytes.size() && start + i < data.size(); ++i) {
+      bytes[i] = static_cast<std::uint8_t>(data[start + i]);
+    }
+    return bytes;
+  }
+
+  void write(int recordNumber, const platform::RecordBytes& bytes) override {
+    checkRecordNumber(recordNumber);
+    owner_.noteWrite(name_, recordNumber);
+    std::string& data = owner_.files_.at(name_);
+    const std::size_t start = offset(recordNumber);
+    if (data.size() < start + bytes.size()) {
+      data.resize(start + bytes.size(), '\0');
+    }
+    std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
+  }
+
+  std::int64_t length() override {
+    return static_cast<std::int64_t>(owner_.files_.at(name_).size());
+  }
+
+  void sync() override { owner_.log_.push_back("sync " + name_); }
+
+ private:
+  static void checkRecordNumber(int recordNumber) {
+    if (recordNumber < 1) {
+      throw ProgramError(ErrorNumber::badRecordNumber, "record number below 1");
+    }
+  }
+  static std::size_t offset(int recordNumber) {
+    return static_cast<std::size_t>(recordNumber - 1) * recordSize;
+  }
+
+  MemoryFiles& owner_;
+  std::string name_;
+};
+
+std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string& name) {
+  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
+    throw ProgramError(fault->second, "cannot open " + name);
+  }
+  log_.push_back("open " + name);
+  files_.try_emplace(name);
+  return std::make_unique<File>(*this, name);
+}
+
+bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }
+
+std::string MemoryFiles::readText(const std::string& name) {
+  auto file = files_.find(name);
+  if (file == files_.end()) {
+    throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
+  }
+  log_.push_back("readText " + name);
+  return file->second;
+}
+
+void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
+  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
+    throw ProgramError(fault->second, "cannot write " + name);
+  }
+  log_.push_back("writeText " + name);
+  files_[name] = bytes;
+}
+
+void MemoryFiles::remove(const std::string& name) {
+  if (files_.erase(name) == 0) {
+    throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
+  }
+  log_.push_back("remove " + name);
+}
+
+void MemoryFiles::rename(const std::string& from, const std::string& to) {
+  if (renameFault_) {
+    throw ProgramError(*renameFault_, "cannot rename " + from);
+  }
+  auto file = files_.find(from);
+  if (file == files_.end()) {
+    throw ProgramError(ErrorNumber::fileNotFound, from + " not found");
+  }
+  log_.push_back("rename " + from + " " + to);
+  files_[to] = std::move(file->second);
+  files_.erase(from);
+}
+
+const std::string& MemoryFiles::bytes(const std::string& name) const { return files_.at(name); }
+
+void MemoryFiles::setBytes(const std::string& name, std::string bytes) {
+  files_[name] = std::move(bytes);
+}
+
+platform::RecordBytes MemoryFiles::record(const std::string& name, int recordNumber) const {
+  const std::string& data = files_.at(name);
+  platform::RecordBytes bytes{};
+  const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * recordSize;
+  for (std::size_t i = 0; i < bytes.size() && start + i < data.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(data[start + i]);
+  }
+  return bytes;
+}
+
+void MemoryFiles::failWrites(const std::string& name, int afterWrites, ErrorNumber number) {
+  writeFaults_[name] = WriteFault{afterWrites, number};
+}
+
+void MemoryFiles::failOpen(const std::string& name, ErrorNumber number) {
+  openFaults_[name] = number;
+}
+
+void MemoryFiles::failRename(ErrorNumber number) { renameFault_ = number; }
+
+void MemoryFiles::noteWrite(const std::string& name, int recordNumber) {
+  if (auto fault = writeFaults_.find(name); fault != writeFaults_.end()) {
+    if (fault->second.remaining == 0) {
+      throw ProgramError(fault->second.number, "cannot write " + name);
+    }
+    --fault->second.remaining;
+  }
+  log_.push_back("write " + name + " " + std::to_string(recordNumber));
+}
+
+}  // namespace pantrykeep::testsupport

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/program_error.h"
+
+namespace pantrykeep::testsupport {
+
+// Files kept as bytes by name, with a log of what was done to them and
+// faults a test can inject.
+class MemoryFiles : public platform::Files {
+ public:
+  std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  bool exists(const std::string& name) override;
+  std::string readText(const std::string& name) override;
+  void writeText(const std::string& name, const std::string& bytes) override;
+  void remove(const std::string& name) override;
+  void rename(const std::string& from, const std::string& to) override;
+
+  // The bytes of a file; throws when it does not exist.
+  const std::string& bytes(const std::string& name) const;
+  void setBytes(const std::string& name, std::string bytes);
+  platform::RecordBytes record(const std::string& name, int recordNumber) const;
+  // Entries like "open ITEM1.DAT", "write ITEM1.DAT 361", "sync ITEM1.NEW",
+  // "rename ITEM1.NEW ITEM1.DAT", "remove X", "writeText PKEEP.CFG".
+  const std::vector<std::string>& log() const { return log_; }
+  void clearLog() { log_.clear(); }
+  // How many files are open now.
+  int openCount() const { return openCount_; }
+
+  // The next writes to `name` succeed `afterWrites` times, then fail.
+  void failWrites(const std::string& name, int afterWrites, platform::ErrorNumber number);
+  // Every open of `name` fails, e.g. a read-only folder.
+  void failOpen(const std::string& name, platform::ErrorNumber number);
+  void failRename(platform::ErrorNumber number);
+
+ private:
+  class File;
+  friend class File;
+  struct WriteFault {
+    int remaining;
+    platform::ErrorNumber number;
+  };
+  void noteWrite(const std::string& name, int recordNumber);
+
+  std::map<std::string, std::string> files_;
+  std::vector<std::string> log_;
+  std::map<std::string, WriteFault> writeFaults_;
+  std::map<std::string, platform::ErrorNumber> openFaults_;
+  std::optional<platform::ErrorNumber> renameFault_;
+  int openCount_ = 0;
+};
+
+}  // namespace pantrykeep::testsupport

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "console/console.h"
+#include "platform/devices.h"
+#include "testsupport/memory_files.h"
+#include "testsupport/memory_printer.h"
+#include "testsupport/memory_speaker.h"
+#include "testsupport/memory_terminal.h"
+#include "testsupport/scripted_keyboard.h"
+
+namespace pantrykeep::testsupport {
+
+// In-memory devices and a console over them, for screen and file tests.
+struct TestDevices {
+  MemoryTerminal terminal;
+  ScriptedKeyboard keyboard;
+  MemorySpeaker speaker;
+  MemoryPrinter printer;
+  MemoryFiles files;
+  platform::Devices devices{terminal, keyboard, speaker, printer, files};
+  console::Console console{terminal, keyboard, speaker};
+
+  int toneCount() const { return static_cast<int>(speaker.tones.size()); }
+};
+
+}  // namespace pantrykeep::testsupport
