@@ -1,0 +1,339 @@
+#include "testsupport/pty_session.h"
+
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <csignal>
+#include <stdexcept>
+
+namespace pantrykeep::testsupport {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void writeAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t done = ::write(fd, bytes, size);
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      return;
+    }
+    bytes += done;
+    size -= static_cast<std::size_t>(done);
+  }
+}
+
+void appendUtf8(std::string& text, std::uint32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xC0 | (code >> 6));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    text += static_cast<char>(0xE0 | (code >> 12));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (code >> 18));
+    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+int paletteIndex(const VTermColor& color, bool foreground) {
+  if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color)) {
+    return -1;
+  }
+  return VTERM_COLOR_IS_INDEXED(&color) ? color.indexed.idx : -2;
+}
+
+// Function keys as an xterm sends them.
+const char* functionKeySequence(int number) {
+  static const char* const sequences[] = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",
+                                          "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                                          "\x1b[20~", "\x1b[21~"};
+  if (number < 1 || number > 10) {
+    throw std::invalid_argument("no such function key");
+  }
+  return sequences[number - 1];
+}
+
+constexpr std::string_view privateModeStart = "\x1b[?";
+
+// Moves the complete part of `pending` to the result, each "ESC [ ? a ; b h"
+// split into one sequence per mode: libvterm 0.1.4 acts on the first mode
+// only, and curses shows the cursor with "ESC [ ? 12 ; 25 h".
+std::string splitPrivateModes(std::string& pending) {
+  std::string complete;
+  std::size_t i = 0;
+  while (i < pending.size()) {
+    if (pending[i] != '\x1b') {
+      complete += pending[i++];
+      continue;
+    }
+    const std::string_view rest = std::string_view(pending).substr(i);
+    if (rest.size() < privateModeStart.size()) {
+      if (privateModeStart.starts_with(rest)) {
+        break;
+      }
+    } else if (rest.starts_with(privateModeStart)) {
+      const std::size_t end = rest.find_first_not_of("0123456789;", privateModeStart.size());
+      if (end == std::string_view::npos) {
+        break;
+      }
+      if (rest[end] == 'h' || rest[end] == 'l') {
+        std::string_view modes = rest.substr(privateModeStart.size(), end - privateModeStart.size());
+        for (std::size_t semicolon = 0; semicolon != std::string_view::npos;) {
+          semicolon = modes.find(';');
+          complete += std::string(privateModeStart) + std::string(modes.substr(0, semicolon)) +
+                      rest[end];
+          modes.remove_prefix(semicolon == std::string_view::npos ? modes.size() : semicolon + 1);
+        }
+        i += end + 1;
+        continue;
+      }
+    }
+    complete += pending[i++];
+  }
+  pending.erase(0, i);
+  return complete;
+}
+
+}  // namespace
+
+struct PtySession::Emulator {
+  Emulator(const PtyOptions& options, PtySession& session)
+      : terminal(vterm_new(options.rows, options.columns)) {
+    vterm_set_utf8(terminal, 1);
+    screen = vterm_obtain_screen(terminal);
+    // With the alternate screen on, a program that used it would leave a
+    // blank screen behind, as a real xterm does.
+    vterm_screen_enable_altscreen(screen, 1);
+    callbacks.settermprop = onProperty;
+    vterm_screen_set_callbacks(screen, &callbacks, &session);
+    vterm_screen_reset(screen, 1);
+    vterm_output_set_callback(terminal, onReply, &session);
+  }
+  ~Emulator() { vterm_free(terminal); }
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  static int onProperty(VTermProp property, VTermValue* value, void* user) {
+    if (property == VTERM_PROP_CURSORVISIBLE) {
+      static_cast<PtySession*>(user)->cursorVisible_ = value->boolean != 0;
+    }
+    return 1;
+  }
+
+  // Answers to the program's queries go back to it, as from a terminal.
+  static void onReply(const char* bytes, std::size_t size, void* user) {
+    writeAll(static_cast<PtySession*>(user)->master_, bytes, size);
+  }
+
+  void feed(std::string_view bytes) {
+    pending.append(bytes);
+    const std::string complete = splitPrivateModes(pending);
+    vterm_input_write(terminal, complete.data(), complete.size());
+  }
+
+  VTermScreenCell cell(int row, int column) const {
+    VTermScreenCell found{};
+    vterm_screen_get_cell(screen, VTermPos{row - 1, column - 1}, &found);
+    return found;
+  }
+
+  VTerm* terminal;
+  VTermScreen* screen = nullptr;
+  VTermScreenCallbacks callbacks{};
+  std::string pending;
+};
+
+PtySession::PtySession(PtyOptions options)
+    : options_(std::move(options)), emulator_(std::make_unique<Emulator>(options_, *this)) {}
+
+PtySession::~PtySession() {
+  if (child_ > 0 && exitStatus_ < 0) {
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) {
+    ::close(master_);
+  }
+}
+
+void PtySession::start() {
+  winsize size = {};
+  size.ws_row = static_cast<unsigned short>(options_.rows);
+  size.ws_col = static_cast<unsigned short>(options_.columns);
+  child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+  if (child_ < 0) {
+    throw std::runtime_error("forkpty failed");
+  }
+  if (child_ == 0) {
+    if (::chdir(dir().c_str()) == 0) {
+      ::setenv("TERM", options_.term.c_str(), 1);
+      ::setenv("LANG", "C.UTF-8", 1);
+      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
+        ::unsetenv(name);
+      }
+      ::execl(options_.binary.c_str(), options_.binary.c_str(), static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+  }
+}
+
+bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds limit) {
+  return pumpUntil([&] { return screenText().find(text) != std::string::npos; }, limit);
+}
+
+bool PtySession::waitForTextAt(int row, int column, std::string_view text,
+                               std::chrono::milliseconds limit) {
+  return pumpUntil(
+      [&] {
+        return textAt(row, column, static_cast<int>(text.size())) == text;
+      },
+      limit);
+}
+
+int PtySession::waitForExit(std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!reapChild() && Clock::now() < deadline) {
+    if (outputClosed_) {
+      // The program has let go of the terminal and is on its way out.
+      ::sched_yield();
+    } else {
+      readOutput(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+    }
+  }
+  return exitStatus_;
+}
+
+template <typename Done>
+bool PtySession::pumpUntil(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0 || outputClosed_) {
+      return false;
+    }
+    readOutput(left);
+  }
+  return true;
+}
+
+bool PtySession::readOutput(std::chrono::milliseconds wait) {
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(master_, &readable);
+  timeval timeout = {};
+  timeout.tv_sec = static_cast<time_t>(wait.count() / 1000);
+  timeout.tv_usec = static_cast<suseconds_t>((wait.count() % 1000) * 1000);
+  if (::select(master_ + 1, &readable, nullptr, nullptr, &timeout) <= 0) {
+    return false;
+  }
+  char buffer[4096];
+  const ssize_t got = ::read(master_, buffer, sizeof buffer);
+  if (got > 0) {
+    emulator_->feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+    return true;
+  }
+  if (got == 0 || errno != EINTR) {
+    outputClosed_ = true;
+  }
+  return false;
+}
+
+bool PtySession::reapChild() {
+  if (exitStatus_ >= 0) {
+    return true;
+  }
+  int status = 0;
+  if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) {
+    return false;
+  }
+  exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // Whatever the program wrote last may still wait in the terminal.
+  while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {
+  }
+  return true;
+}
+
+void PtySession::type(std::string_view text) { writeAll(master_, text.data(), text.size()); }
+
+void PtySession::pressF(int number) { type(functionKeySequence(number)); }
+
+void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
+void PtySession::resize(int rows, int columns) {
+  winsize size = {};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ::ioctl(master_, TIOCSWINSZ, &size);
+  vterm_set_size(emulator_->terminal, rows, columns);
+}
+
+std::string PtySession::rowText(int row) const { return textAt(row, 1, options_.columns); }
+
+std::string PtySession::trimmedRow(int row) const {
+  std::string text = rowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string PtySession::textAt(int row, int column, int length) const {
+  std::string text;
+  for (int c = column; c < column + length && c <= options_.columns; ++c) {
+    const VTermScreenCell cell = emulator_->cell(row, c);
+    if (cell.chars[0] == 0) {
+      text += ' ';
+    }
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+      appendUtf8(text, cell.chars[i]);
+    }
+  }
+  return text;
+}
+
+std::string PtySession::screenText() const {
+  std::string text;
+  for (int row = 1; row <= options_.rows; ++row) {
+    text += trimmedRow(row) + "\n";
+  }
+  return text;
+}
+
+CellColors PtySession::cellColors(int row, int column) const {
+  const VTermScreenCell cell = emulator_->cell(row, column);
+  return {paletteIndex(cell.fg, true), paletteIndex(cell.bg, false), cell.attrs.reverse != 0,
+          cell.attrs.bold != 0};
+}
+
+int PtySession::cursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(emulator_->terminal), &position);
+  return position.row + 1;
+}
+
+int PtySession::cursorColumn() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(emulator_->terminal), &position);
+  return position.col + 1;
+}
+
+bool PtySession::lineModeRestored() const {
+  termios modes = {};
+  return ::tcgetattr(master_, &modes) == 0 && (modes.c_lflag & ICANON) != 0 &&
+         (modes.c_lflag & ECHO) != 0;
+}
+
+}  // namespace pantrykeep::testsupport

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "testsupport/temporary_directory.h"
+
+namespace pantrykeep::testsupport {
+
+using namespace std::chrono_literals;
+
+// Colours as palette indexes; -1 is the terminal's default colour.
+struct CellColors {
+  int foreground = -1;
+  int background = -1;
+  bool reverse = false;
+  bool bold = false;
+};
+
+struct PtyOptions {
+  std::string term = "xterm-256color";
+  std::string binary = PANTRYKEEP_BINARY;
+  int rows = 25;
+  int columns = 80;
+};
+
+// The built program on a pseudo-terminal, in a fresh directory of its own,
+// its output read by a real terminal emulator. Waits poll the output up to
+// a limit, so no test depends on timing.
+class PtySession {
+ public:
+  explicit PtySession(PtyOptions options = {});
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  void start();
+
+  // True once the text shows anywhere on the screen (or at a place).
+  bool waitForText(std::string_view text, std::chrono::milliseconds limit = 10s);
+  bool waitForTextAt(int row, int column, std::string_view text,
+                     std::chrono::milliseconds limit = 10s);
+  // The exit status, or 128 + signal; -1 when it is still running.
+  int waitForExit(std::chrono::milliseconds limit = 10s);
+
+  // Bytes as a keyboard sends them.
+  void type(std::string_view text);
+  void pressEnter() { type("\r"); }
+  void pressEscape() { type("\x1b"); }
+  void pressBackspace() { type("\x7f"); }
+  void pressF(int number);
+  void sendSignal(int signal);
+  void resize(int rows, int columns);
+
+  // Rows and columns count from 1; texts are UTF-8.
+  std::string rowText(int row) const;
+  std::string trimmedRow(int row) const;
+  std::string textAt(int row, int column, int length) const;
+  std::string screenText() const;
+  CellColors cellColors(int row, int column) const;
+  int cursorRow() const;
+  int cursorColumn() const;
+  bool cursorVisible() const { return cursorVisible_; }
+  // Whether the terminal is back in line mode with echo, as a shell wants it.
+  bool lineModeRestored() const;
+
+  const std::filesystem::path& dir() const { return directory_.path(); }
+  std::string readFile(const std::string& name) const { return directory_.readFile(name); }
+  void writeFile(const std::string& name, const std::string& bytes) const {
+    directory_.writeFile(name, bytes);
+  }
+
+ private:
+  struct Emulator;
+  template <typename Done>
+  bool pumpUntil(Done done, std::chrono::milliseconds limit);
+  // True when it read something.
+  bool readOutput(std::chrono::milliseconds wait);
+  bool reapChild();
+
+  PtyOptions options_;
+  TemporaryDirectory directory_;
+  std::unique_ptr<Emulator> emulator_;
+  int master_ = -1;
+  int child_ = -1;
+  int exitStatus_ = -1;
+  bool cursorVisible_ = true;
+  bool outputClosed_ = false;
+};
+
+}  // namespace pantrykeep::testsupport
