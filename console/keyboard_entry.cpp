@@ -16,6 +16,7 @@ namespace keys = platform::keys;
 
 constexpr std::string_view redoFromStart = "Redo from start";
 constexpr std::string_view itemBlanks = " \t";
+constexpr char rubout = 127;
 
 // Edits one line in place on the screen, from the cursor the caller left.
 // Only the line's own cells are redrawn; Esc clears the line.
@@ -42,7 +43,8 @@ class LineEditor {
 
  private:
   void typedKey(char c) {
-    if (c == keys::backspace) {
+    // Terminals send 127 for the Backspace key.
+    if (c == keys::backspace || c == rubout) {
       if (cursor_ > 0) {
         --cursor_;
         erase();
@@ -106,10 +108,11 @@ class LineEditor {
 
   // Reprints the line from `index` and blanks the cells it no longer uses.
   void redrawFrom(std::size_t index, std::size_t oldLength) {
-    // A cell past row 25 does not exist yet: start one earlier, so the
-    // screen scrolls as the print wraps.
-    if (index > 0 && rowOf(index) > screenRows) {
-      --index;
+    // A line that reaches past row 25 scrolls the screen up first.
+    while (rowOf(index) > screenRows) {
+      screen_.locate(screenRows, 1);
+      screen_.endLine();
+      start_ -= screenColumns;
     }
     std::string text = line_.substr(std::min(index, line_.size()));
     text.append(oldLength > line_.size() ? oldLength - line_.size() : 0, ' ');

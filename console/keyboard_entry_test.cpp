@@ -89,6 +89,7 @@ TEST_F(KeyboardEntry, EditingKeysChangeTheLine) {
   const Case cases[] = {
       {"backspace", {"a", "b", "c", backspace}, "ab"},
       {"backspace at the start", {backspace, "a"}, "a"},
+      {"rubout is backspace", {"a", "b", "\x7f"}, "a"},
       {"backspace mid-line", {"a", "b", "c", left, backspace}, "ac"},
       {"overwrites by default", {"a", "b", "c", home, "x"}, "xbc"},
       {"insert mode", {"a", "b", "c", home, insert, "x", "y"}, "xyabc"},
@@ -179,6 +180,16 @@ TEST_F(KeyboardEntry, LongLineWrapsAndScrollsAtTheBottom) {
   EXPECT_EQ(t.terminal.textAt(25, 1, 3), "d  ");
   EXPECT_EQ(t.terminal.cursorRow(), 25);
   EXPECT_EQ(t.terminal.cursorColumn(), 2);
+}
+
+TEST_F(KeyboardEntry, PromptFillingTheBottomRowScrollsOnlyWhenTyped) {
+  placeCursor(25, 1);
+  const std::string prompt(80, 'p');
+  t.keyboard.type("ab");
+  t.keyboard.pressEnter();
+  EXPECT_EQ(typedEntry(t.console, prompt), "ab");
+  EXPECT_EQ(t.terminal.rowText(24), prompt);
+  EXPECT_EQ(t.terminal.trimmedRow(25), "ab");
 }
 
 TEST_F(KeyboardEntry, F1TypesEndAndEnter) {
