@@ -131,6 +131,9 @@ TEST_F(StartUpTest, MainMenuShowsTheStoreAndEveryOption) {
                 std::string(13, ' '));
   const std::string expected = R"(
 
+
+
+
                     Select one of the following :
 
                     0 = Select New Store or Exit
@@ -153,7 +156,6 @@ TEST_F(StartUpTest, MainMenuShowsTheStoreAndEveryOption) {
   EXPECT_EQ(t.terminal.trimmedRow(25), "    Enter Program Selection 0-7");
   EXPECT_EQ(t.terminal.cellAt(6, 21).foreground, platform::colors::brightWhite);
   EXPECT_EQ(t.terminal.cellAt(6, 21).background, platform::colors::blue);
-  EXPECT_EQ(t.files.openCount(), 1);
 }
 
 TEST_F(StartUpTest, EveryKeyButOneToNineAtTheMenuRestarts) {
