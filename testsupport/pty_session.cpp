@@ -193,12 +193,12 @@ void PtySession::start() {
 }
 
 bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds limit) {
-  return pumpUntil([&] { return screenText().find(text) != std::string::npos; }, limit);
+  return waitUntil([&] { return screenText().find(text) != std::string::npos; }, limit);
 }
 
 bool PtySession::waitForTextAt(int row, int column, std::string_view text,
                                std::chrono::milliseconds limit) {
-  return pumpUntil(
+  return waitUntil(
       [&] {
         return textAt(row, column, static_cast<int>(text.size())) == text;
       },
@@ -218,8 +218,7 @@ int PtySession::waitForExit(std::chrono::milliseconds limit) {
   return exitStatus_;
 }
 
-template <typename Done>
-bool PtySession::pumpUntil(Done done, std::chrono::milliseconds limit) {
+bool PtySession::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   while (!done()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class PtySession {
   bool waitForText(std::string_view text, std::chrono::milliseconds limit = 10s);
   bool waitForTextAt(int row, int column, std::string_view text,
                      std::chrono::milliseconds limit = 10s);
+  // True once `done` holds for what the screen shows.
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
   // The exit status, or 128 + signal; -1 when it is still running.
   int waitForExit(std::chrono::milliseconds limit = 10s);
 
@@ -74,8 +77,6 @@ class PtySession {
 
  private:
   struct Emulator;
-  template <typename Done>
-  bool pumpUntil(Done done, std::chrono::milliseconds limit);
   // True when it read something.
   bool readOutput(std::chrono::milliseconds wait);
   bool reapChild();

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <string_view>
+
+#include "testsupport/pty_session.h"
+
+namespace pantrykeep::app {
+namespace {
+
+using testsupport::CellColors;
+using testsupport::PtyOptions;
+using testsupport::PtySession;
+
+// xterm palette indexes of the PC colours the program uses.
+constexpr int black = 0;
+constexpr int blue = 4;
+constexpr int lightGrey = 7;
+constexpr int brightWhite = 15;
+
+constexpr int itemFileSize = 9386;
+
+std::string configurationLine(int colorMonitor, int storeCount) {
+  std::string line;
+  for (const int value : {colorMonitor, storeCount, 0, 0, 0, 0}) {
+    std::string zone = " " + std::to_string(value) + " ";
+    zone.resize(14, ' ');
+    line += zone;
+  }
+  line.resize(73);
+  return line + "\r\n";
+}
+
+testing::AssertionResult shown(PtySession& session, bool found) {
+  if (found) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the screen shows:\n" << session.screenText();
+}
+
+testing::AssertionResult atStorePrompt(PtySession& session) {
+  return shown(session, session.waitForTextAt(13, 30, "1 - STORE 1") &&
+                            session.waitForTextAt(15, 30, "Enter Store Number "));
+}
+
+testing::AssertionResult atMainMenu(PtySession& session) {
+  return shown(session, session.waitForTextAt(6, 21, "Select one of the following :") &&
+                            session.waitForText("    Enter Program Selection 0-7"));
+}
+
+constexpr std::string_view newStoreQuestion = "Enter Store # or Press Enter";
+
+// A configured directory whose one store file the program builds; its
+// new-store dialog, when it comes, leaves the store empty.
+testing::AssertionResult startAtStorePrompt(PtySession& session, int colorMonitor = 1) {
+  session.writeFile("PKEEP.CFG", configurationLine(colorMonitor, 1));
+  session.start();
+  const bool asked = session.waitUntil([&] {
+    return session.screenText().find(newStoreQuestion) != std::string::npos ||
+           session.textAt(15, 30, 19) == "Enter Store Number ";
+  });
+  if (asked && session.screenText().find(newStoreQuestion) != std::string::npos) {
+    session.pressEnter();
+  }
+  return atStorePrompt(session);
+}
+
+bool sameColors(const CellColors& cell, int foreground, int background) {
+  return cell.foreground == foreground && cell.background == background;
+}
+
+TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
+  PtySession session;
+  session.start();
+  ASSERT_TRUE(shown(session, session.waitForTextAt(3, 25, "P A N T R Y K E E P")));
+  ASSERT_TRUE(shown(session, session.waitForTextAt(
+                                 11, 8, "Pantrykeep needs some additional information to configure")));
+  session.pressEnter();
+  ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
+  session.pressEnter();
+  ASSERT_TRUE(shown(session, session.waitForText("How Many Stores")));
+  ASSERT_TRUE(shown(session, session.waitForText("Are All Entries OK")));
+  session.pressEnter();
+  ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  EXPECT_EQ(session.readFile("PKEEP.CFG"),
+            " 1            1            0            0            0            0 \r\n");
+  session.pressEnter();
+  ASSERT_TRUE(atStorePrompt(session));
+  EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
+}
+
+TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+  EXPECT_TRUE(sameColors(session.cellColors(6, 21), brightWhite, blue));
+  EXPECT_TRUE(sameColors(session.cellColors(1, 1), brightWhite, blue));
+  EXPECT_TRUE(sameColors(session.cellColors(20, 60), brightWhite, blue)) << "the background";
+  EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
+  EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
+  EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
+}
+
+// F1 carries no text at the main menu, so it restarts like 0 does; at the
+// store prompt it is ignored, and the 1 after it still opens the store.
+TEST(EndToEnd, ZeroAndF1AtTheMainMenuRestart) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.pressF(1);
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+  session.type("0");
+  ASSERT_TRUE(atStorePrompt(session));
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+  session.pressF(1);
+  ASSERT_TRUE(atStorePrompt(session));
+  EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(0)), -1) << "the program ended";
+}
+
+TEST(EndToEnd, EscapeAtTheStorePromptEndsOnAGreyOnBlackScreen) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.pressEscape();
+  EXPECT_EQ(session.waitForExit(), 0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(session.trimmedRow(row), "") << "row " << row;
+  }
+  EXPECT_TRUE(sameColors(session.cellColors(1, 1), lightGrey, black));
+  EXPECT_TRUE(sameColors(session.cellColors(15, 40), lightGrey, black));
+  EXPECT_TRUE(session.lineModeRestored());
+  EXPECT_TRUE(session.cursorVisible());
+}
+
+TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    PtySession session;
+    ASSERT_TRUE(startAtStorePrompt(session));
+    session.type("1");
+    ASSERT_TRUE(atMainMenu(session));
+    session.sendSignal(signal);
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_EQ(session.textAt(6, 21, 29), "Select one of the following :");
+    EXPECT_TRUE(session.lineModeRestored());
+    EXPECT_TRUE(session.cursorVisible());
+  }
+}
+
+TEST(EndToEnd, ControlCEndsLikeAnInterrupt) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.type("\x03");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.lineModeRestored());
+}
+
+TEST(EndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
+  PtySession session(PtyOptions{.term = "vt100"});
+  ASSERT_TRUE(startAtStorePrompt(session, 0));
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+  EXPECT_TRUE(session.cellColors(25, 5).reverse);
+  EXPECT_FALSE(session.cellColors(6, 21).reverse);
+}
+
+TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.resize(20, 70);
+  ASSERT_TRUE(shown(session, session.waitForText("needs at least 80 columns by 25 rows")));
+  session.resize(25, 80);
+  ASSERT_TRUE(atStorePrompt(session));
+  EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+}
+
+}  // namespace
+}  // namespace pantrykeep::app
