@@ -90,6 +90,37 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
 }
 
+// Typed characters are stored as CP437 bytes and shown as their glyphs; one
+// the code page lacks is refused.
+TEST(EndToEnd, TypedCharactersGoThroughTheCodePage) {
+  PtySession session;
+  session.start();
+  ASSERT_TRUE(shown(session, session.waitForText("Pantrykeep needs some additional")));
+  session.pressEnter();
+  ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
+  session.type("\u20AC\u00E9\u00BD");
+  EXPECT_TRUE(shown(session, session.waitForTextAt(5, 39, "\u00E9\u00BD")));
+}
+
+// A store name holding an escape sequence and control bytes, as a damaged
+// or hand-edited file might.
+TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
+  std::string itemFile(itemFileSize, '\0');
+  for (int slot = 0; slot < 360; ++slot) {
+    itemFile[static_cast<std::size_t>(slot) * 26] = 'O';
+  }
+  std::string name = "\x1b[2J\x01\x0d\x0a\x07\x82";
+  name.resize(15, ' ');
+  itemFile.replace(360 * 26 + 1, name.size(), name);
+  PtySession session;
+  session.writeFile("PKEEP.CFG", configurationLine(1, 1));
+  session.writeFile("ITEM1.DAT", itemFile);
+  session.start();
+  ASSERT_TRUE(shown(session, session.waitForTextAt(13, 30, "1 - \u2190[2J\u263A\u266A\u25D9\u2022\u00E9")));
+  EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
+  EXPECT_EQ(session.readFile("ITEM1.DAT"), itemFile);
+}
+
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
@@ -176,6 +207,16 @@ TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
   session.type("1");
   ASSERT_TRUE(atMainMenu(session));
+}
+
+TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
+  PtySession session(PtyOptions{.rows = 24, .columns = 80});
+  session.start();
+  ASSERT_TRUE(shown(session, session.waitForText("needs at least 80 columns by 25 rows")));
+  session.resize(25, 80);
+  ASSERT_TRUE(shown(session, session.waitForTextAt(
+                                 11, 8, "Pantrykeep needs some additional information to configure")));
+  EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -198,11 +199,9 @@ bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds li
 
 bool PtySession::waitForTextAt(int row, int column, std::string_view text,
                                std::chrono::milliseconds limit) {
-  return waitUntil(
-      [&] {
-        return textAt(row, column, static_cast<int>(text.size())) == text;
-      },
-      limit);
+  const int cells = static_cast<int>(std::count_if(
+      text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  return waitUntil([&] { return textAt(row, column, cells) == text; }, limit);
 }
 
 int PtySession::waitForExit(std::chrono::milliseconds limit) {
