@@ -31,9 +31,9 @@ std::string directoryOf(const std::string& path) {
 FilePrinter::FilePrinter(std::string path) : path_(std::move(path)) {}
 
 // Asking must not create the file, so a missing one is ready when it
-// could be created.
+// could be created; nor wait, should the name be a pipe nobody reads.
 std::uint8_t FilePrinter::status() {
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
   if (fd >= 0) {
     ::close(fd);
     return 0;

@@ -196,14 +196,16 @@ std::string PosixFiles::readText(const std::string& name) {
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
   const std::string temporary = name + ".TMP";
   try {
-    Descriptor file(openOrFail(temporary, O_WRONLY | O_CREAT | O_TRUNC));
-    writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
-    syncOrFail(file.get(), temporary);
+    {
+      Descriptor file(openOrFail(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+      writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
+      syncOrFail(file.get(), temporary);
+    }
+    rename(temporary, name);
   } catch (const ProgramError&) {
     ::unlink(temporary.c_str());
     throw;
   }
-  rename(temporary, name);
 }
 
 void PosixFiles::remove(const std::string& name) {

@@ -99,6 +99,13 @@ TEST_F(PosixFilesTest, TextIsReplacedWhole) {
             1);
 }
 
+TEST_F(PosixFilesTest, AFailedTextWriteLeavesNoTraceBehind) {
+  std::filesystem::create_directory(directory.path() / "PKEEP.CFG");
+  EXPECT_EQ(failureOf([&] { files.writeText("PKEEP.CFG", "x"); }), ErrorNumber::pathFileAccess);
+  EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "PKEEP.CFG"));
+  EXPECT_FALSE(files.exists("PKEEP.CFG.TMP"));
+}
+
 TEST_F(PosixFilesTest, RenameReplacesTheTarget) {
   directory.writeFile("ITEM1.NEW", "new");
   directory.writeFile("ITEM1.DAT", "old");

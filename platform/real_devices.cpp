@@ -1,5 +1,6 @@
 #include "platform/real_devices.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "platform/curses_session.h"
