@@ -74,8 +74,9 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   PtySession session;
   session.start();
   ASSERT_TRUE(shown(session, session.waitForTextAt(3, 25, "P A N T R Y K E E P")));
-  ASSERT_TRUE(shown(session, session.waitForTextAt(
-                                 11, 8, "Pantrykeep needs some additional information to configure")));
+  ASSERT_TRUE(shown(
+      session,
+      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
   session.pressEnter();
@@ -98,6 +99,9 @@ TEST(EndToEnd, TypedCharactersGoThroughTheCodePage) {
   ASSERT_TRUE(shown(session, session.waitForText("Pantrykeep needs some additional")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
+  EXPECT_TRUE(session.waitUntil([&] {
+    return session.cursorVisible() && session.cursorRow() == 5 && session.cursorColumn() == 39;
+  })) << "the entry has no visible cursor";
   session.type("\u20AC\u00E9\u00BD");
   EXPECT_TRUE(shown(session, session.waitForTextAt(5, 39, "\u00E9\u00BD")));
 }
@@ -116,7 +120,8 @@ TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
   session.writeFile("PKEEP.CFG", configurationLine(1, 1));
   session.writeFile("ITEM1.DAT", itemFile);
   session.start();
-  ASSERT_TRUE(shown(session, session.waitForTextAt(13, 30, "1 - \u2190[2J\u263A\u266A\u25D9\u2022\u00E9")));
+  ASSERT_TRUE(
+      shown(session, session.waitForTextAt(13, 30, "1 - \u2190[2J\u263A\u266A\u25D9\u2022\u00E9")));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
   EXPECT_EQ(session.readFile("ITEM1.DAT"), itemFile);
 }
@@ -132,6 +137,7 @@ TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
   EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
   EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
+  EXPECT_FALSE(session.cursorVisible());
 }
 
 // F1 carries no text at the main menu, so it restarts like 0 does; at the
@@ -214,8 +220,9 @@ TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
   session.start();
   ASSERT_TRUE(shown(session, session.waitForText("needs at least 80 columns by 25 rows")));
   session.resize(25, 80);
-  ASSERT_TRUE(shown(session, session.waitForTextAt(
-                                 11, 8, "Pantrykeep needs some additional information to configure")));
+  ASSERT_TRUE(shown(
+      session,
+      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
 }
 

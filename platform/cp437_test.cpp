@@ -12,10 +12,10 @@ TEST(Cp437, MapsBytesToGlyphsAndBack) {
     unsigned char byte;
     char32_t glyph;
   };
-  const Case cases[] = {{0x01, U'☺'}, {0x03, U'♥'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x1B, U'←'},
-                        {0x1F, U'▼'}, {0x20, U' '}, {0x41, U'A'}, {0x7E, U'~'}, {0x7F, U'⌂'},
-                        {0x80, U'Ç'}, {0x81, U'ü'}, {0x9C, U'£'}, {0x9E, U'₧'}, {0xB0, U'░'},
-                        {0xC4, U'─'}, {0xDB, U'█'}, {0xE1, U'ß'}, {0xE3, U'π'}, {0xFE, U'■'},
+  const Case cases[] = {{0x01, U'☺'},     {0x03, U'♥'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x1B, U'←'},
+                        {0x1F, U'▼'},     {0x20, U' '}, {0x41, U'A'}, {0x7E, U'~'}, {0x7F, U'⌂'},
+                        {0x80, U'Ç'},     {0x81, U'ü'}, {0x9C, U'£'}, {0x9E, U'₧'}, {0xB0, U'░'},
+                        {0xC4, U'─'},     {0xDB, U'█'}, {0xE1, U'ß'}, {0xE3, U'π'}, {0xFE, U'■'},
                         {0xFF, U'\u00A0'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.byte));

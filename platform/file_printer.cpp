@@ -38,8 +38,7 @@ std::uint8_t FilePrinter::status() {
     ::close(fd);
     return 0;
   }
-  const bool creatable =
-      errno == ENOENT && ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
+  const bool creatable = errno == ENOENT && ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
   return creatable ? 0 : printerStatus::ioError;
 }
 

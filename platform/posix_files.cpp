@@ -42,8 +42,7 @@ int openOrFail(const std::string& name, int flags) {
   return fd;
 }
 
-void writeAll(int fd, const char* bytes, std::size_t size, off_t offset,
-              const std::string& name) {
+void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
   while (size > 0) {
     const ssize_t done = ::pwrite(fd, bytes, size, offset);
     if (done < 0 && errno == EINTR) {

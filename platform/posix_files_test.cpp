@@ -44,14 +44,22 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
     ErrorNumber number;
   };
   const Case cases[] = {
-      {ENOENT, ErrorNumber::fileNotFound},      {EACCES, ErrorNumber::permissionDenied},
-      {EPERM, ErrorNumber::permissionDenied},   {EROFS, ErrorNumber::permissionDenied},
-      {ENOSPC, ErrorNumber::diskFull},          {EDQUOT, ErrorNumber::diskFull},
-      {EIO, ErrorNumber::deviceIo},             {EMFILE, ErrorNumber::tooManyFiles},
-      {ENFILE, ErrorNumber::tooManyFiles},      {EEXIST, ErrorNumber::fileAlreadyExists},
-      {EXDEV, ErrorNumber::renameAcrossDisks},  {ENOTDIR, ErrorNumber::pathNotFound},
-      {ENAMETOOLONG, ErrorNumber::badFileName}, {ENOMEM, ErrorNumber::outOfMemory},
-      {EBUSY, ErrorNumber::pathFileAccess},     {EISDIR, ErrorNumber::pathFileAccess},
+      {ENOENT, ErrorNumber::fileNotFound},
+      {EACCES, ErrorNumber::permissionDenied},
+      {EPERM, ErrorNumber::permissionDenied},
+      {EROFS, ErrorNumber::permissionDenied},
+      {ENOSPC, ErrorNumber::diskFull},
+      {EDQUOT, ErrorNumber::diskFull},
+      {EIO, ErrorNumber::deviceIo},
+      {EMFILE, ErrorNumber::tooManyFiles},
+      {ENFILE, ErrorNumber::tooManyFiles},
+      {EEXIST, ErrorNumber::fileAlreadyExists},
+      {EXDEV, ErrorNumber::renameAcrossDisks},
+      {ENOTDIR, ErrorNumber::pathNotFound},
+      {ENAMETOOLONG, ErrorNumber::badFileName},
+      {ENOMEM, ErrorNumber::outOfMemory},
+      {EBUSY, ErrorNumber::pathFileAccess},
+      {EISDIR, ErrorNumber::pathFileAccess},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.systemError);
@@ -120,14 +128,11 @@ TEST_F(PosixFilesTest, FailuresCarryTheirNumbers) {
   directory.writeFile("PLAIN", "x");
   EXPECT_EQ(failureOf([&] { files.readText("PKEEP.CFG"); }), ErrorNumber::fileNotFound);
   EXPECT_EQ(failureOf([&] { files.remove("ITEM9.DAT"); }), ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.rename("ITEM9.NEW", "ITEM9.DAT"); }),
-            ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.openRecords("PLAIN/ITEM1.DAT"); }),
-            ErrorNumber::pathNotFound);
+  EXPECT_EQ(failureOf([&] { files.rename("ITEM9.NEW", "ITEM9.DAT"); }), ErrorNumber::fileNotFound);
+  EXPECT_EQ(failureOf([&] { files.openRecords("PLAIN/ITEM1.DAT"); }), ErrorNumber::pathNotFound);
   EXPECT_EQ(failureOf([&] { files.writeText("MISSING/PKEEP.CFG", "x"); }),
             ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.openRecords(std::string(300, 'N')); }),
-            ErrorNumber::badFileName);
+  EXPECT_EQ(failureOf([&] { files.openRecords(std::string(300, 'N')); }), ErrorNumber::badFileName);
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ RealDevices::RealDevices() : parts_(std::make_unique<Parts>()) {
   previousTerminate = std::set_terminate(restoreAndTerminate);
 }
 
-RealDevices::~RealDevices() {
-  std::set_terminate(previousTerminate);
-}
+RealDevices::~RealDevices() { std::set_terminate(previousTerminate); }
 
 Devices& RealDevices::devices() { return parts_->devices; }
 

@@ -71,40 +71,43 @@ const char* functionKeySequence(int number) {
 
 constexpr std::string_view privateModeStart = "\x1b[?";
 
-// Moves the complete part of `pending` to the result, each "ESC [ ? a ; b h"
-// split into one sequence per mode: libvterm 0.1.4 acts on the first mode
-// only, and curses shows the cursor with "ESC [ ? 12 ; 25 h".
+void appendEachMode(std::string& out, std::string_view modes, char setOrReset) {
+  for (;;) {
+    const std::size_t semicolon = modes.find(';');
+    out.append(privateModeStart).append(modes.substr(0, semicolon)).push_back(setOrReset);
+    if (semicolon == std::string_view::npos) {
+      return;
+    }
+    modes.remove_prefix(semicolon + 1);
+  }
+}
+
+// libvterm 0.1.4 acts only on the first mode of "ESC [ ? 12 ; 25 h", which is
+// how curses shows the cursor, so each mode gets a sequence of its own. What
+// may still become such a sequence stays in `pending` for the next read.
 std::string splitPrivateModes(std::string& pending) {
   std::string complete;
   std::size_t i = 0;
   while (i < pending.size()) {
-    if (pending[i] != '\x1b') {
-      complete += pending[i++];
-      continue;
-    }
     const std::string_view rest = std::string_view(pending).substr(i);
-    if (rest.size() < privateModeStart.size()) {
+    if (!rest.starts_with(privateModeStart)) {
       if (privateModeStart.starts_with(rest)) {
         break;
       }
-    } else if (rest.starts_with(privateModeStart)) {
-      const std::size_t end = rest.find_first_not_of("0123456789;", privateModeStart.size());
-      if (end == std::string_view::npos) {
-        break;
-      }
-      if (rest[end] == 'h' || rest[end] == 'l') {
-        std::string_view modes = rest.substr(privateModeStart.size(), end - privateModeStart.size());
-        for (std::size_t semicolon = 0; semicolon != std::string_view::npos;) {
-          semicolon = modes.find(';');
-          complete += std::string(privateModeStart) + std::string(modes.substr(0, semicolon)) +
-                      rest[end];
-          modes.remove_prefix(semicolon == std::string_view::npos ? modes.size() : semicolon + 1);
-        }
-        i += end + 1;
-        continue;
-      }
+      complete += pending[i++];
+      continue;
     }
-    complete += pending[i++];
+    const std::size_t end = rest.find_first_not_of("0123456789;", privateModeStart.size());
+    if (end == std::string_view::npos) {
+      break;
+    }
+    if (rest[end] == 'h' || rest[end] == 'l') {
+      appendEachMode(complete, rest.substr(privateModeStart.size(), end - privateModeStart.size()),
+                     rest[end]);
+      i += end + 1;
+    } else {
+      complete += pending[i++];
+    }
   }
   pending.erase(0, i);
   return complete;
@@ -199,8 +202,8 @@ bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds li
 
 bool PtySession::waitForTextAt(int row, int column, std::string_view text,
                                std::chrono::milliseconds limit) {
-  const int cells = static_cast<int>(std::count_if(
-      text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  const int cells = static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
   return waitUntil([&] { return textAt(row, column, cells) == text; }, limit);
 }
 
@@ -220,7 +223,8 @@ int PtySession::waitForExit(std::chrono::milliseconds limit) {
 bool PtySession::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   while (!done()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0 || outputClosed_) {
       return false;
     }
