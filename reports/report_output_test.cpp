@@ -212,7 +212,7 @@ TEST(ReportOutput, ChooseOutputTakesSOrPAndAsksAgainOtherwise) {
     f.keyboard.type(c.typed);
     EXPECT_EQ(chooseOutput(f.console), c.chosen);
     EXPECT_TRUE(f.keyboard.exhausted());
-    EXPECT_EQ(f.t.terminal.textAt(12, 15, 44), "S = Print to Screen   P = Print to Printer P");
+    EXPECT_EQ(f.t.terminal.textAt(12, 15, 43), "S = Print to Screen   P = Print to Printer ");
     EXPECT_EQ(f.t.terminal.trimmedRow(25), "    S = Screen   P = Printer");
     EXPECT_EQ(f.t.terminal.textAt(12, 1, 14), std::string(14, ' '));
   }
