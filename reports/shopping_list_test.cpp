@@ -19,16 +19,16 @@ using platform::ErrorNumber;
 using testsupport::storeRecord;
 using testsupport::usedItem;
 
-const std::string title =
-    "Pantrykeep 2.0                Shopping List   Store  1  CORNER SHOP    ";
-const std::string heading = title + "\r\n\r\nITEM                   ROW\r\n"
-                                    "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL\r\n\n\r\n";
+const std::string title = "Pantrykeep 2.0                Shopping List   Store  1  CORNER SHOP    ";
+const std::string heading = title +
+                            "\r\n\r\nITEM                   ROW\r\n"
+                            "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL\r\n\n\r\n";
 constexpr int headingLineEnds = 5;
 
 std::string totals(const char* grocery, const char* taxGrocery, const char* total) {
   const std::string indent(26, ' ');
-  return "\n" + indent + "    GROCERY " + grocery + "\r\n" + indent + "TAX GROCERY " +
-         taxGrocery + "\r\n" + indent + "      TOTAL " + total + "\r\n";
+  return "\n" + indent + "    GROCERY " + grocery + "\r\n" + indent + "TAX GROCERY " + taxGrocery +
+         "\r\n" + indent + "      TOTAL " + total + "\r\n";
 }
 
 store::ItemRecord taxable(store::ItemRecord item) {
@@ -313,7 +313,8 @@ TEST(ShoppingList, ScreenPagesKeepTheTotalsTogether) {
       const bool last = p + 1 == pages.size();
       const int totalsRow = 4 + c.linesPerPage[p] + 1;
       EXPECT_EQ(rows[totalsRow].find("    GROCERY ") != std::string::npos, last);
-      EXPECT_EQ(rows[23], last ? "Press Any Key to Continue" : "         Press Any Key to Continue");
+      EXPECT_EQ(rows[23],
+                last ? "Press Any Key to Continue" : "         Press Any Key to Continue");
     }
     EXPECT_EQ(item, c.items);
     EXPECT_EQ(f.t.printer.printed(), "");
