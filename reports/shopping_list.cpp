@@ -135,13 +135,13 @@ class ShoppingList {
     if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
-    if (!cancelled) {
-      writeTotals();
+    if (cancelled) {
+      out_.formFeed();
+      return;
     }
+    writeTotals();
     if (out_.toScreen()) {
-      if (!cancelled) {
-        screenPause(context_.console, totalsPauseColumn);
-      }
+      screenPause(context_.console, totalsPauseColumn);
     } else {
       out_.formFeed();
     }
