@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "reports/report_fixture.h"
+#include "reports/listing_fixture.h"
+#include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
@@ -19,14 +20,20 @@ const std::string heading =
 // One line of numberedItems(), laid out independently of the report.
 std::string numberedLine(int i) {
   char line[64];
-  std::snprintf(line, sizeof line, "%3d   ITEM %03d          %2d        %6.2f\r\n", i, i, i % 100,
+  std::snprintf(line, sizeof line, "%3d   ITEM %03d          %2d       %6.2f\r\n", i, i, i % 100,
                 1.25);
   return line;
 }
 
-class MasterListingTest : public ReportFixture {
+store::ItemRecord item(std::string_view description, std::int16_t row, float price, char taxable) {
+  store::ItemRecord record = testsupport::usedItem(description, row, price);
+  record.taxable = taxable;
+  return record;
+}
+
+class MasterListingTest : public ListingTest {
  protected:
-  void run(const std::vector<TestItem>& items) {
+  void run(const std::map<int, store::ItemRecord>& items) {
     writeStore('1', items);
     pressPrinterReadyKey();
     runMasterListing(context);
@@ -42,10 +49,10 @@ TEST_F(MasterListingTest, EmptyStorePrintsOnePageWithTheHeadingOnly) {
 }
 
 TEST_F(MasterListingTest, PrintsItemsByDescriptionThenItemNumber) {
-  run({{123, "apples, granny", 12.5F, 99, 'Y'},
-       {45, "WHOLE WHEAT FLOUR", 100.0F, 0, ' '},
-       {12, "BREAD", 0.0F, 12, ' '},
-       {7, "BREAD", 1.29F, 4, 'Y'}});
+  run({{123, item("apples, granny", 99, 12.5F, 'Y')},
+       {45, item("WHOLE WHEAT FLOUR", 0, 100.0F, ' ')},
+       {12, item("BREAD", 12, 0.0F, ' ')},
+       {7, item("BREAD", 4, 1.29F, 'Y')}});
   EXPECT_EQ(t.printer.printed(), heading +
                                      "  7   BREAD              4    Y    1.29\r\n"
                                      " 12   BREAD             12         0.00\r\n"
@@ -82,7 +89,7 @@ TEST_F(MasterListingTest, F10OnThe55thLineStopsAfterThePageBreak) {
     expected += numberedLine(i);
   }
   EXPECT_EQ(t.printer.printed(), expected + "\f" + heading + "\f");
-  EXPECT_EQ(report.cancelRequest, 0);
+  EXPECT_EQ(rs.cancelRequest, 0);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "platform/program_error.h"
-#include "reports/report_fixture.h"
+#include "reports/listing_fixture.h"
+#include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
@@ -19,29 +20,33 @@ StoreOrder storeOrder(std::array<std::int16_t, 4> numbers) {
   return order;
 }
 
+store::ItemRecord priced(std::string_view description, float price) {
+  return testsupport::usedItem(description, 1, price);
+}
+
 const std::string titleOfStore1 =
     "  Pantrykeep 2.0    Price Comparision Report  Store # 1  CORNER MARKET  ";
 
 // What a compared store holds of the item MILK.
 struct Stock {
-  enum Kind { priced, lacking, noItems } kind;
+  enum Kind { stocked, otherItemOnly, empty } kind;
   float price = 0;
 };
-Stock at(float price) { return {Stock::priced, price}; }
-const Stock lacking{Stock::lacking};
-const Stock noItems{Stock::noItems};
+Stock at(float price) { return {Stock::stocked, price}; }
+const Stock lacking{Stock::otherItemOnly};
+const Stock noItems{Stock::empty};
 
-class PriceComparisonTest : public ReportFixture {
+class PriceComparisonTest : public ListingTest {
  protected:
   void writeStock(char storeNumber, Stock stock) {
     switch (stock.kind) {
-      case Stock::priced:
-        writeStore(storeNumber, {{4, "MILK", stock.price}});
+      case Stock::stocked:
+        writeStore(storeNumber, {{4, priced("MILK", stock.price)}});
         break;
-      case Stock::lacking:
-        writeStore(storeNumber, {{4, "EGGS", 2.0F}});
+      case Stock::otherItemOnly:
+        writeStore(storeNumber, {{4, priced("EGGS", 2.0F)}});
         break;
-      case Stock::noItems:
+      case Stock::empty:
         writeStore(storeNumber, {});
         break;
     }
@@ -69,14 +74,14 @@ class PriceComparisonTest : public ReportFixture {
 TEST_F(PriceComparisonTest, FewerThanTwoStoresPrintNothing) {
   for (const StoreOrder& order : {storeOrder({1, 0, 3, 4}), storeOrder({0, 2, 3, 4})}) {
     SCOPED_TRACE(order.texts[0] + order.texts[1]);
-    writeStore('1', {{1, "MILK", 1.0F}});
+    writeStore('1', {{1, priced("MILK", 1.0F)}});
     t.files.clearLog();
-    t.keyboard.pressEnter();
+    keyboard.pressEnter();
     runPriceComparison(context, order);
     EXPECT_EQ(t.printer.printed(), "");
     EXPECT_EQ(t.terminal.textAt(12, 20, 25), "NO FILES FOUND TO COMPARE");
     EXPECT_EQ(t.terminal.textAt(14, 20, 36), "Press Any Key to Return to Main Menu");
-    EXPECT_TRUE(t.keyboard.exhausted());
+    EXPECT_TRUE(keyboard.exhausted());
     EXPECT_EQ(t.files.log(), (std::vector<std::string>{"close ITEM1.DAT", "open ITEM1.DAT"}));
     expectCurrentStoreOpen("ITEM1.DAT");
   }
@@ -86,8 +91,8 @@ TEST_F(PriceComparisonTest, PrintsStoreOneItemsWithPricesFromTheOtherStore) {
   state.currentStoreNumber = '3';
   state.currentStoreName = "BARGAIN BARN   ";
   writeStore('3', {});
-  writeStore('1', {{1, "MILK", 1.29F}, {2, "BREAD", 2.49F}, {3, "apples", 0.5F}});
-  writeStore('2', {{1, "CHEESE", 3.0F}, {2, "BREAD", 2.49F}, {9, "MILK", 1.19F}});
+  writeStore('1', {{1, priced("MILK", 1.29F)}, {2, priced("BREAD", 2.49F)}, {3, priced("apples", 0.5F)}});
+  writeStore('2', {{1, priced("CHEESE", 3.0F)}, {2, priced("BREAD", 2.49F)}, {9, priced("MILK", 1.19F)}});
   run(storeOrder({1, 2, 0, 0}));
   EXPECT_EQ(t.printer.printed(),
             "  Pantrykeep 2.0    Price Comparision Report  Store # 3  BARGAIN BARN   \r\n"
@@ -190,12 +195,12 @@ TEST_F(PriceComparisonTest, MarksTheFirstLowestPriceFound) {
 }
 
 TEST_F(PriceComparisonTest, MatchesOnlyTheExactDescriptionAndTakesTheFirstMatch) {
-  writeStore('1', {{1, "MILK", 1.29F}, {2, "SOUR CREAM", 1.50F}, {3, "BUTTER", 1.25F}});
-  writeStore('2', {{1, "Milk", 0.50F},
-                   {2, " SOUR CREAM", 0.50F},
-                   {3, "SOURCREAM", 0.50F},
-                   {4, "BUTTER", 1.50F},
-                   {5, "BUTTER", 1.10F}});
+  writeStore('1', {{1, priced("MILK", 1.29F)}, {2, priced("SOUR CREAM", 1.50F)}, {3, priced("BUTTER", 1.25F)}});
+  writeStore('2', {{1, priced("Milk", 0.50F)},
+                   {2, priced(" SOUR CREAM", 0.50F)},
+                   {3, priced("SOURCREAM", 0.50F)},
+                   {4, priced("BUTTER", 1.50F)},
+                   {5, priced("BUTTER", 1.10F)}});
   run(storeOrder({1, 2, 0, 0}));
   const auto pages = printedPages(t.printer.printed());
   ASSERT_EQ(pages.size(), 1U);

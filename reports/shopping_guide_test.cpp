@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "reports/report_fixture.h"
+#include "reports/listing_fixture.h"
+#include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
@@ -25,9 +26,9 @@ std::string guideLine(int first, int second, int third) {
   return cell(first) + "    " + cell(second) + "    " + cell(third);
 }
 
-class ShoppingGuideTest : public ReportFixture {
+class ShoppingGuideTest : public ListingTest {
  protected:
-  void run(const std::vector<TestItem>& items) {
+  void run(const std::map<int, store::ItemRecord>& items) {
     writeStore('1', items);
     pressPrinterReadyKey();
     runShoppingGuide(context);
@@ -43,7 +44,9 @@ TEST_F(ShoppingGuideTest, EmptyStorePrintsTheHeaderAndFormFeed) {
 }
 
 TEST_F(ShoppingGuideTest, CellsShowTheItemNumberWithoutLeadingZeros) {
-  run({{123, "BREAD"}, {7, "EGGS"}, {45, "MILK, 2%"}});
+  run({{123, testsupport::usedItem("BREAD")},
+       {7, testsupport::usedItem("EGGS")},
+       {45, testsupport::usedItem("MILK, 2%")}});
   EXPECT_EQ(t.printer.printed(), header + "\r\n" +
                                      "123  [] BREAD                  \r\n"
                                      "  7  [] EGGS                   \r\n"
@@ -93,7 +96,7 @@ TEST_F(ShoppingGuideTest, F10OnLine60EndsTheGuideBeforePageTwo) {
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_EQ(pages[0].size(), 61U);
   EXPECT_EQ(pages[0].back(), guideLine(60, 120, 180));
-  EXPECT_EQ(report.cancelRequest, 0);
+  EXPECT_EQ(rs.cancelRequest, 0);
 }
 
 }  // namespace
