@@ -58,6 +58,13 @@ void ListingTest::writeStore(char storeNumber, const std::map<int, store::ItemRe
   }
 }
 
+void ListingTest::printStore1(void (*report)(ReportContext&),
+                              const std::map<int, store::ItemRecord>& items) {
+  writeStore('1', items);
+  pressPrinterReadyKey();
+  report(context);
+}
+
 void ListingTest::pressF10AfterLineEnds(int lineEnds) {
   t.printer.afterWrite = [this, lineEnds, pressed = false](const std::string& printed) mutable {
     int count = 0;

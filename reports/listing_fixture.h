@@ -27,6 +27,8 @@ class ListingTest : public ::testing::Test, protected ReportFixture {
   void writeStore(char storeNumber, const std::map<int, store::ItemRecord>& items);
   // The key the printer-ready prompt waits for.
   void pressPrinterReadyKey() { keyboard.pressEnter(); }
+  // Store 1 holding these items, then the report, which goes to the printer.
+  void printStore1(void (*report)(ReportContext&), const std::map<int, store::ItemRecord>& items);
   // F10 is found waiting once `lineEnds` line ends have been printed.
   void pressF10AfterLineEnds(int lineEnds);
 };

@@ -17,8 +17,8 @@ constexpr std::string_view statusText = "  Printing Master List";
 
 std::string masterTitle(const store::StoreState& state) {
   return console::titleLine({console::blanks(4), "Shopping Master Listing   Store # ",
-                             std::string_view(&state.currentStoreNumber, 1),
-                             console::blanks(2), state.currentStoreName});
+                             std::string_view(&state.currentStoreNumber, 1), console::blanks(2),
+                             state.currentStoreName});
 }
 
 void printHeading(ReportOutput& output, std::string_view title) {

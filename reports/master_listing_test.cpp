@@ -33,11 +33,7 @@ store::ItemRecord item(std::string_view description, std::int16_t row, float pri
 
 class MasterListingTest : public ListingTest {
  protected:
-  void run(const std::map<int, store::ItemRecord>& items) {
-    writeStore('1', items);
-    pressPrinterReadyKey();
-    runMasterListing(context);
-  }
+  void run(const std::map<int, store::ItemRecord>& items) { printStore1(runMasterListing, items); }
 };
 
 TEST_F(MasterListingTest, EmptyStorePrintsOnePageWithTheHeadingOnly) {

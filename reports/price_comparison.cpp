@@ -28,9 +28,7 @@ constexpr int positionCount = 4;
 // store's file back on it however the report ends.
 class CurrentStoreReopen {
  public:
-  explicit CurrentStoreReopen(store::StoreState& state) : state_(state) {
-    state_.channel1.reset();
-  }
+  explicit CurrentStoreReopen(store::StoreState& state) : state_(state) { state_.channel1.reset(); }
   // Only reached without reopen() when an error is on its way to the trap,
   // which must get that error rather than a second one from here.
   ~CurrentStoreReopen() {
@@ -60,8 +58,8 @@ using ComparisonLists = std::array<std::vector<std::string>, positionCount>;
 
 std::string comparisonTitle(const store::StoreState& state) {
   return console::titleLine({console::blanks(4), "Price Comparision Report  Store # ",
-                             std::string_view(&state.currentStoreNumber, 1),
-                             console::blanks(2), state.currentStoreName});
+                             std::string_view(&state.currentStoreNumber, 1), console::blanks(2),
+                             state.currentStoreName});
 }
 
 void showNoFiles(console::Console& console) {
@@ -122,7 +120,8 @@ void printHeading(ReportOutput& output, const ReportContext& context, const Stor
 }
 
 float priceOfKey(const std::string& key) {
-  return static_cast<float>(console::numberValue(std::string_view(key).substr(store::descriptionWidth)));
+  return static_cast<float>(
+      console::numberValue(std::string_view(key).substr(store::descriptionWidth)));
 }
 
 // The first entry with the same 15 description characters; case and blanks count.
@@ -196,8 +195,7 @@ void printComparison(ReportContext& context, const StoreOrder& order, const Comp
                      std::string_view title, CurrentStoreReopen& currentStore) {
   ReportOutput output(context);
   startPrinting(output, context, statusText);
-  PrintedPages pages(output, context.report,
-                     [&] { printHeading(output, context, order, title); });
+  PrintedPages pages(output, context.report, [&] { printHeading(output, context, order, title); });
   pages.startPage();
   for (const std::string& entry : lists[0]) {
     output.text(comparisonLine(lists, entry));

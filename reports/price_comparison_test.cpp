@@ -91,8 +91,10 @@ TEST_F(PriceComparisonTest, PrintsStoreOneItemsWithPricesFromTheOtherStore) {
   state.currentStoreNumber = '3';
   state.currentStoreName = "BARGAIN BARN   ";
   writeStore('3', {});
-  writeStore('1', {{1, priced("MILK", 1.29F)}, {2, priced("BREAD", 2.49F)}, {3, priced("apples", 0.5F)}});
-  writeStore('2', {{1, priced("CHEESE", 3.0F)}, {2, priced("BREAD", 2.49F)}, {9, priced("MILK", 1.19F)}});
+  writeStore(
+      '1', {{1, priced("MILK", 1.29F)}, {2, priced("BREAD", 2.49F)}, {3, priced("apples", 0.5F)}});
+  writeStore(
+      '2', {{1, priced("CHEESE", 3.0F)}, {2, priced("BREAD", 2.49F)}, {9, priced("MILK", 1.19F)}});
   run(storeOrder({1, 2, 0, 0}));
   EXPECT_EQ(t.printer.printed(),
             "  Pantrykeep 2.0    Price Comparision Report  Store # 3  BARGAIN BARN   \r\n"
@@ -119,7 +121,8 @@ TEST_F(PriceComparisonTest, HeadingNamesEveryOrderedStoreAndLinesShowTheLoadedOn
       {storeOrder({1, 2, 3, 0}),
        "                 CORNER MARKET   FRESH FOODS     BARGAIN BARN    \n",
        "MILK               1.29            1.19            1.09 <--       ", false},
-      {storeOrder({1, 2, 0, 4}), "                 CORNER MARKET   FRESH FOODS     DELI DEPOT     \n",
+      {storeOrder({1, 2, 0, 4}),
+       "                 CORNER MARKET   FRESH FOODS     DELI DEPOT     \n",
        "MILK               1.29            1.19 <--       ", false},
       {storeOrder({1, 2, 3, 4}),
        "                 CORNER MARKET   FRESH FOODS     BARGAIN BARN    DELI DEPOT     \n",
@@ -150,33 +153,52 @@ TEST_F(PriceComparisonTest, MarksTheFirstLowestPriceFound) {
   };
   const Stock none = noItems;
   const Case cases[] = {
-      {"lower at store 2", storeOrder({1, 2, 0, 0}), {at(1.29F), at(1.19F), none, none},
+      {"lower at store 2",
+       storeOrder({1, 2, 0, 0}),
+       {at(1.29F), at(1.19F), none, none},
        "MILK               1.29            1.19 <--       "},
-      {"equal prices", storeOrder({1, 2, 0, 0}), {at(1.29F), at(1.29F), none, none},
+      {"equal prices",
+       storeOrder({1, 2, 0, 0}),
+       {at(1.29F), at(1.29F), none, none},
        "MILK               1.29            1.29           "},
-      {"missing at store 2", storeOrder({1, 2, 0, 0}), {at(1.29F), lacking, none, none},
+      {"missing at store 2",
+       storeOrder({1, 2, 0, 0}),
+       {at(1.29F), lacking, none, none},
        "MILK               1.29 <--        0.00           "},
-      {"zero price, missing elsewhere", storeOrder({1, 2, 0, 0}), {at(0.0F), lacking, none, none},
+      {"zero price, missing elsewhere",
+       storeOrder({1, 2, 0, 0}),
+       {at(0.0F), lacking, none, none},
        "MILK               0.00            0.00           "},
-      {"equal lowest at 2 and 3", storeOrder({1, 2, 3, 0}), {at(1.00F), at(0.90F), at(0.90F), none},
+      {"equal lowest at 2 and 3",
+       storeOrder({1, 2, 3, 0}),
+       {at(1.00F), at(0.90F), at(0.90F), none},
        "MILK               1.00            0.90 <--        0.90           "},
-      {"store 2 lacks, store 3 equal", storeOrder({1, 2, 3, 0}),
+      {"store 2 lacks, store 3 equal",
+       storeOrder({1, 2, 3, 0}),
        {at(1.29F), lacking, at(1.29F), none},
        "MILK               1.29 <--        0.00            1.29           "},
-      {"third store has no item", storeOrder({1, 2, 3, 0}), {at(1.29F), at(1.19F), none, none},
+      {"third store has no item",
+       storeOrder({1, 2, 3, 0}),
+       {at(1.29F), at(1.19F), none, none},
        "MILK               1.29            1.19 <--       "},
-      {"third store has one item", storeOrder({1, 2, 3, 0}),
+      {"third store has one item",
+       storeOrder({1, 2, 3, 0}),
        {at(1.29F), at(1.39F), at(1.09F), none},
        "MILK               1.29            1.39            1.09 <--       "},
-      {"lowest at the fourth store", storeOrder({1, 2, 3, 4}),
+      {"lowest at the fourth store",
+       storeOrder({1, 2, 3, 4}),
        {at(1.29F), at(1.19F), at(1.09F), at(0.99F)},
        "MILK               1.29            1.19            1.09            0.99 <-- "},
-      {"all four equal", storeOrder({1, 2, 3, 4}), {at(1.29F), at(1.29F), at(1.29F), at(1.29F)},
+      {"all four equal",
+       storeOrder({1, 2, 3, 4}),
+       {at(1.29F), at(1.29F), at(1.29F), at(1.29F)},
        "MILK               1.29            1.29            1.29            1.29     "},
-      {"fourth store has no item", storeOrder({1, 2, 3, 4}),
+      {"fourth store has no item",
+       storeOrder({1, 2, 3, 4}),
        {at(1.29F), at(1.19F), at(1.09F), none},
        "MILK               1.29            1.19            1.09 <--       "},
-      {"third empty, lowest at the fourth", storeOrder({1, 2, 3, 4}),
+      {"third empty, lowest at the fourth",
+       storeOrder({1, 2, 3, 4}),
        {at(1.29F), at(1.19F), none, at(0.99F)},
        "MILK               1.29            1.19                            0.99 <-- "},
   };
@@ -195,7 +217,9 @@ TEST_F(PriceComparisonTest, MarksTheFirstLowestPriceFound) {
 }
 
 TEST_F(PriceComparisonTest, MatchesOnlyTheExactDescriptionAndTakesTheFirstMatch) {
-  writeStore('1', {{1, priced("MILK", 1.29F)}, {2, priced("SOUR CREAM", 1.50F)}, {3, priced("BUTTER", 1.25F)}});
+  writeStore(
+      '1',
+      {{1, priced("MILK", 1.29F)}, {2, priced("SOUR CREAM", 1.50F)}, {3, priced("BUTTER", 1.25F)}});
   writeStore('2', {{1, priced("Milk", 0.50F)},
                    {2, priced(" SOUR CREAM", 0.50F)},
                    {3, priced("SOURCREAM", 0.50F)},

@@ -24,8 +24,8 @@ constexpr int cellsPerPage = linesPerPage * columnsPerPage;
 using GuideGrid = std::array<std::array<std::string, columnsPerPage + 1>, guideLines + 1>;
 
 std::string guideTitle(const store::StoreState& state) {
-  return console::titleLine({console::blanks(5), state.currentStoreName, console::blanks(15),
-                             "Print Shopping Guide"});
+  return console::titleLine(
+      {console::blanks(5), state.currentStoreName, console::blanks(15), "Print Shopping Guide"});
 }
 
 // The item number with its leading zeros blanked, the box, the description.

@@ -28,11 +28,7 @@ std::string guideLine(int first, int second, int third) {
 
 class ShoppingGuideTest : public ListingTest {
  protected:
-  void run(const std::map<int, store::ItemRecord>& items) {
-    writeStore('1', items);
-    pressPrinterReadyKey();
-    runShoppingGuide(context);
-  }
+  void run(const std::map<int, store::ItemRecord>& items) { printStore1(runShoppingGuide, items); }
 };
 
 TEST_F(ShoppingGuideTest, EmptyStorePrintsTheHeaderAndFormFeed) {
