@@ -81,6 +81,7 @@ TEST_F(PriceComparisonTest, FewerThanTwoStoresPrintNothing) {
     EXPECT_EQ(t.printer.printed(), "");
     EXPECT_EQ(t.terminal.textAt(12, 20, 25), "NO FILES FOUND TO COMPARE");
     EXPECT_EQ(t.terminal.textAt(14, 20, 36), "Press Any Key to Return to Main Menu");
+    EXPECT_FALSE(t.terminal.cursorVisible());
     EXPECT_TRUE(keyboard.exhausted());
     EXPECT_EQ(t.files.log(), (std::vector<std::string>{"close ITEM1.DAT", "open ITEM1.DAT"}));
     expectCurrentStoreOpen("ITEM1.DAT");
