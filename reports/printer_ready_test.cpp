@@ -19,8 +19,8 @@ TEST(PrinterReady, OnlyIoErrorAndPaperOutMeanNotReady) {
     std::uint8_t status;
     bool ready;
   };
-  const Case cases[] = {{0x00, true}, {0x08, false}, {0x20, false},
-                        {0x28, false}, {0xD7, true}, {0xFF, false}};
+  const Case cases[] = {{0x00, true},  {0x08, false}, {0x20, false},
+                        {0x28, false}, {0xD7, true},  {0xFF, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
     ReportFixture f;

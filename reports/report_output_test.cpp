@@ -202,10 +202,8 @@ TEST(ReportOutput, ChooseOutputTakesSOrPAndAsksAgainOtherwise) {
   struct Case {
     const char* typed;
     char chosen;
-    int asked;
   };
-  const Case cases[] = {{"\r", 'P', 1}, {"s\r", 'S', 1}, {"P\r", 'P', 1},
-                        {"x\rSP\rs\r", 'S', 3}};
+  const Case cases[] = {{"\r", 'P'}, {"s\r", 'S'}, {"P\r", 'P'}, {"x\rSP\rs\r", 'S'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ReportFixture f;

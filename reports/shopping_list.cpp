@@ -23,12 +23,8 @@ constexpr std::size_t amountIndent = 26;
 
 // Every product and sum is worked out in double and kept in single
 // precision; only the masks round to cents.
-float product(float a, float b) {
-  return static_cast<float>(static_cast<double>(a) * static_cast<double>(b));
-}
-float sum(float a, float b) {
-  return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
-}
+float single(double value) { return static_cast<float>(value); }
+float product(float a, float b) { return single(static_cast<double>(a) * b); }
 
 struct Totals {
   float taxFactor = 1;
@@ -43,8 +39,7 @@ class ShoppingList {
   void run() {
     console::drawFrame(context_.console, title());
     context_.store.readRecord(store::storeRecordNumber);
-    totals_.taxFactor = static_cast<float>(
-        static_cast<double>(context_.store.currentRecord.price) / 100.0 + 1.0);
+    totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
     context_.store.loadMode = store::loadShoppingList;
     store::loadRecords(context_.console, context_.store);
     store::sortRecords(context_.console, context_.store);
@@ -124,7 +119,7 @@ class ShoppingList {
   void addToTotals(float lineTotal) {
     const bool taxable = context_.store.currentRecord.taxable == 'Y';
     float& total = taxable ? totals_.taxGroceryTotal : totals_.groceryTotal;
-    total = sum(total, lineTotal);
+    total = single(static_cast<double>(total) + lineTotal);
   }
 
   void newPage(int pauseColumn) {
@@ -140,13 +135,13 @@ class ShoppingList {
     if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
-    if (!cancelled) {
-      writeTotals();
+    if (cancelled) {
+      out_.formFeed();
+      return;
     }
+    writeTotals();
     if (out_.toScreen()) {
-      if (!cancelled) {
-        screenPause(context_.console, totalsPauseColumn);
-      }
+      screenPause(context_.console, totalsPauseColumn);
     } else {
       out_.formFeed();
     }
@@ -154,9 +149,8 @@ class ShoppingList {
 
   void writeTotals() {
     const float taxed = product(totals_.taxGroceryTotal, totals_.taxFactor);
-    const float listTotal = static_cast<float>(
-        static_cast<double>(totals_.taxGroceryTotal) * static_cast<double>(totals_.taxFactor) +
-        static_cast<double>(totals_.groceryTotal));
+    const float listTotal = single(
+        static_cast<double>(totals_.taxGroceryTotal) * totals_.taxFactor + totals_.groceryTotal);
     out_.lineFeed();
     amountLine("    GROCERY ", totals_.groceryTotal);
     amountLine("TAX GROCERY ", taxed);

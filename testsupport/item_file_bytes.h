@@ -9,8 +9,8 @@
 namespace pantrykeep::testsupport {
 
 // An item in use with the given fields; blank taxable flag, on the list.
-store::ItemRecord usedItem(std::string_view description, std::int16_t row = 1,
-                           float price = 1, std::int16_t quantity = 1);
+store::ItemRecord usedItem(std::string_view description, std::int16_t row = 1, float price = 1,
+                           std::int16_t quantity = 1);
 
 // The store record: name and tax percent.
 store::ItemRecord storeRecord(std::string_view name, float taxPercent = 0);

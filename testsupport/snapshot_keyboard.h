@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,8 @@
 namespace pantrykeep::testsupport {
 
 // A scripted keyboard that keeps the screen as it stood at every key wait,
-// for screens that are cleared again right after the key.
+// for screens that are cleared again right after the key, and can press a
+// key for the next poll when the screen shows something.
 class SnapshotKeyboard : public ScriptedKeyboard {
  public:
   explicit SnapshotKeyboard(const MemoryTerminal& terminal) : terminal_(terminal) {}
@@ -19,7 +22,15 @@ class SnapshotKeyboard : public ScriptedKeyboard {
     return ScriptedKeyboard::readKey();
   }
 
+  std::optional<std::string> pollKey() override {
+    if (beforePoll) {
+      beforePoll();
+    }
+    return ScriptedKeyboard::pollKey();
+  }
+
   std::vector<std::string> snapshots;
+  std::function<void()> beforePoll;
 
  private:
   const MemoryTerminal& terminal_;
