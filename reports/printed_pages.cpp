@@ -1,5 +1,7 @@
 #include "reports/printed_pages.h"
 
+#include <utility>
+
 #include "reports/report_output.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
