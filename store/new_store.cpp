@@ -1,5 +1,6 @@
 #include "store/new_store.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -65,19 +66,22 @@ std::string askStoreName(console::Console& console) {
 // A store that has no items yet copies like the new store itself: all slots
 // empty, tax percent 0. Reading such a file as it stands would give 360 items
 // of zero bytes, and opening a missing one would create it.
-std::string sourceFileName(StoreState& state, char sourceNumber) {
+std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber) {
   const std::string name = itemFileName(sourceNumber);
-  if (state.files->exists(name) && state.files->openRecords(name)->length() > 0) {
-    return name;
+  if (state.files->exists(name)) {
+    auto file = state.files->openRecords(name);
+    if (file->length() > 0) {
+      return file;
+    }
   }
-  return itemFileName(state.currentStoreNumber);
+  return state.files->openRecords(itemFileName(state.currentStoreNumber));
 }
 
 void copyStore(console::Console& console, StoreState& state, char sourceNumber,
                const std::string& storeName) {
   state.channel1.reset();
   state.channel2 = state.files->openRecords(itemFileName(state.currentStoreNumber));
-  state.channel1 = state.files->openRecords(sourceFileName(state, sourceNumber));
+  state.channel1 = openSource(state, sourceNumber);
   console::drawFrame(console, console::titleLine({console::blanks(38), "   Copy Item File"}));
   state.loadMode = loadAlphabetical;
   runCopyStep(console, state, storeName);
