@@ -73,7 +73,7 @@ TEST_F(ClearListTest, NoteAndPromptStandWhereTheAnswerIsTyped) {
   EXPECT_EQ(t.terminal.textAt(11, 5, 69),
             "       shopping list.  If you are sure you want start a new shopping ");
   EXPECT_EQ(t.terminal.cellAt(12, 73).background, lightGrey);
-  EXPECT_EQ(t.terminal.textAt(14, 7, 65),
+  EXPECT_EQ(t.terminal.textAt(14, 7, 64),
             "Enter YES to Reset List..Any other response will assume NO -> no");
 }
 
@@ -86,7 +86,7 @@ TEST_F(ClearListTest, AnythingButYesChangesNothing) {
 
     runClearShoppingList(t.console, state);
 
-    EXPECT_EQ(t.files.bytes("ITEM1.DAT"), before);
+    EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == before);
   }
 }
 
@@ -96,9 +96,8 @@ TEST_F(ClearListTest, StoreWithoutItemsShowsNoSlotNumber) {
 
   runClearShoppingList(t.console, state);
 
-  EXPECT_EQ(t.terminal.textAt(12, 25, 22), " CLEARING ITEM RECORD ");
-  EXPECT_FALSE(t.terminal.written(12, 50));
-  EXPECT_EQ(t.files.bytes("ITEM1.DAT"), itemFileBytes({}, tax));
+  EXPECT_EQ(t.terminal.trimmedRow(12), std::string(24, ' ') + " CLEARING ITEM RECORD");
+  EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == itemFileBytes({}, tax));
 }
 
 }  // namespace

@@ -56,9 +56,8 @@ TEST_F(CopyStepTest, UpperCaseSortsBeforeLowerCase) {
 TEST_F(CopyStepTest, StoreWithoutItemsGetsEmptySlotsAndNoCount) {
   runRebuildForm({});
 
-  EXPECT_EQ(t.files.bytes("ITEM1.DAT"), itemFileBytes({}, tax));
-  EXPECT_EQ(t.terminal.textAt(12, 25, 24), " REBUILDING ITEM RECORD ");
-  EXPECT_FALSE(t.terminal.written(12, 50));
+  EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == itemFileBytes({}, tax));
+  EXPECT_EQ(t.terminal.trimmedRow(12), std::string(24, ' ') + " REBUILDING ITEM RECORD");
 }
 
 TEST_F(CopyStepTest, ShowsTheLastCountInReverseColours) {
@@ -103,7 +102,7 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   ItemRecord named = tax;
   named.setDescription("Fresh Foods On ");
   EXPECT_EQ(recordOf('2', storeRecordNumber), named.toBytes());
-  EXPECT_EQ(t.files.bytes("ITEM1.DAT"), source);
+  EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == source);
   EXPECT_FALSE(state.newStoreFlag);
   EXPECT_EQ(t.terminal.textAt(12, 25, 24), "    COPYING ITEM RECORD ");
   EXPECT_TRUE(std::none_of(t.files.log().begin(), t.files.log().end(),

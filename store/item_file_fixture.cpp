@@ -23,27 +23,6 @@ ItemRecord emptySlot() {
   return record;
 }
 
-ItemRecord storeRecord(std::string_view name, float taxPercent) {
-  ItemRecord record;
-  record.status = 'U';
-  record.setDescription(name);
-  record.price = taxPercent;
-  record.onList = 'N';
-  return record;
-}
-
-std::string itemFileBytes(const std::map<int, ItemRecord>& items, const ItemRecord& store) {
-  std::string bytes;
-  for (int r = 1; r <= storeRecordNumber; ++r) {
-    const auto item = items.find(r);
-    const ItemRecord record =
-        r == storeRecordNumber ? store : item != items.end() ? item->second : emptySlot();
-    const platform::RecordBytes recordBytes = record.toBytes();
-    bytes.append(recordBytes.begin(), recordBytes.end());
-  }
-  return bytes;
-}
-
 void StoreTest::openStore(char storeNumber, std::string bytes) {
   t.files.setBytes(itemFileName(storeNumber), std::move(bytes));
   state.currentStoreNumber = storeNumber;

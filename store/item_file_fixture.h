@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -9,6 +8,7 @@
 
 #include "store/item_record.h"
 #include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::store {
@@ -20,11 +20,8 @@ ItemRecord itemRecord(std::string_view description, std::int16_t row = 1, char t
 // An empty slot as a freshly built file holds it.
 ItemRecord emptySlot();
 
-ItemRecord storeRecord(std::string_view name, float taxPercent);
-
-// The 9386 bytes of an item file: the given slots, the others empty, and
-// record 361.
-std::string itemFileBytes(const std::map<int, ItemRecord>& items, const ItemRecord& store);
+using testsupport::itemFileBytes;
+using testsupport::storeRecord;
 
 // In-memory devices and a store whose file is open on channel 1, as the
 // main menu leaves it.

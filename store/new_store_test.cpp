@@ -1,5 +1,8 @@
 #include "store/new_store.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "store/item_file_fixture.h"
@@ -54,7 +57,7 @@ TEST_F(NewStoreTest, EnterLeavesTheStoreEmpty) {
 
          Enter Store # or Press Enter
 )" + std::string(9, '\n'));
-  EXPECT_EQ(t.files.bytes("ITEM4.DAT"), built('4'));
+  EXPECT_TRUE(t.files.bytes("ITEM4.DAT") == built('4'));
   expectOpenOn('4');
 }
 
@@ -67,7 +70,6 @@ TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     buildStore(static_cast<char>('0' + c.storeCount));
-    t.files.setBytes("ITEM1.DAT", itemFileBytes({{3, peas}}, storeRecord("CORNER", 6)));
     const int clearsBefore = t.terminal.clearCount();
     t.keyboard.typeLine(c.typed);
     t.keyboard.pressEnter();
@@ -76,8 +78,8 @@ TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
 
     EXPECT_EQ(t.terminal.clearCount() - clearsBefore, 2);
     EXPECT_EQ(t.terminal.textAt(10, 10, 31), "You have just created Store #  ");
-    EXPECT_EQ(t.files.bytes(itemFileName(state.currentStoreNumber)),
-              built(state.currentStoreNumber));
+    EXPECT_TRUE(t.files.bytes(itemFileName(state.currentStoreNumber)) ==
+                built(state.currentStoreNumber));
     EXPECT_FALSE(state.newStoreFlag);
   }
 }
@@ -99,7 +101,7 @@ TEST_F(NewStoreTest, CopiesTheSourceSortedUnderTheTypedName) {
     ASSERT_EQ(recordOf('4', r)[0], 'O') << "record " << r;
   }
   EXPECT_EQ(recordOf('4', storeRecordNumber), storeRecord("Fresh Foods", 6.5F).toBytes());
-  EXPECT_EQ(t.files.bytes("ITEM2.DAT"), source);
+  EXPECT_TRUE(t.files.bytes("ITEM2.DAT") == source);
   EXPECT_EQ(t.terminal.trimmedRow(1),
             "Pantrykeep 2.0                                         Copy Item File");
   expectOpenOn('4');
@@ -122,17 +124,18 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
   struct Case {
     const char* what;
     char source;
-    bool fileThere;
+    std::optional<std::string> sourceFile;
   };
-  const Case cases[] = {{"own number", '3', true}, {"missing file", '4', false},
-                        {"empty file", '4', true}};
+  const Case cases[] = {{"own number", '3', std::nullopt},
+                        {"missing file", '4', std::nullopt},
+                        {"empty file", '4', ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::TestDevices devices;
     StoreState store(devices.files);
     devices.files.setBytes("ITEM3.DAT", built('3'));
-    if (c.source == '4' && c.fileThere) {
-      devices.files.setBytes("ITEM4.DAT", "");
+    if (c.sourceFile) {
+      devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
     store.newStoreFlag = true;
@@ -149,9 +152,10 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     }
     EXPECT_EQ(devices.files.record("ITEM3.DAT", storeRecordNumber),
               storeRecord("Green Grocer", 0).toBytes());
-    EXPECT_EQ(devices.files.exists("ITEM4.DAT"), c.fileThere);
-    if (c.fileThere && c.source == '4') {
-      EXPECT_EQ(devices.files.bytes("ITEM4.DAT"), "");
+    // The source is neither created nor changed.
+    ASSERT_EQ(devices.files.exists("ITEM4.DAT"), c.sourceFile.has_value());
+    if (c.sourceFile) {
+      EXPECT_EQ(devices.files.bytes("ITEM4.DAT"), *c.sourceFile);
     }
     EXPECT_FALSE(store.newStoreFlag);
     EXPECT_EQ(devices.files.openCount(), 1);

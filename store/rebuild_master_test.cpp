@@ -50,7 +50,7 @@ TEST_F(RebuildMasterTest, AnythingButYesLeavesTheStoreAndAnEmptyNewFile) {
     t.keyboard.typeLine(answer);
     runRebuildMaster(t.console, state);
 
-    EXPECT_EQ(t.files.bytes("ITEM1.DAT"), before);
+    EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == before);
     EXPECT_EQ(t.files.bytes("ITEM1.NEW"), "");
     EXPECT_FALSE(state.channel2);
     ASSERT_TRUE(state.channel1);
@@ -80,7 +80,7 @@ TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
   t.files.setBytes("ITEM1.NEW", std::string(361 * 26, 'X'));
   t.keyboard.typeLine("no");
   runRebuildMaster(t.console, state);
-  EXPECT_EQ(t.files.bytes("ITEM1.NEW"), std::string(361 * 26, 'X'));
+  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(361 * 26, 'X'));
 
   t.keyboard.typeLine("YES");
   runRebuildMaster(t.console, state);
@@ -121,7 +121,7 @@ TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
     } catch (const ProgramError& error) {
       EXPECT_EQ(error.number(), c.number);
     }
-    EXPECT_EQ(devices.files.bytes("ITEM1.DAT"), before);
+    EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
   }
 }
 
