@@ -22,15 +22,16 @@ constexpr int nameWidth = 15;
 
 void drawDialog(console::Console& console, char storeNumber) {
   console::drawFrame(console, console::titleLine({console::blanks(38), "Build Item File"}));
-  console::printAt(console, 10, textColumn,
-                   std::string("You have just created Store #  ") + storeNumber + ".  This file is");
-  console::printAt(console, 11, textColumn,
-                   "currently empty.  If you wish to copy the contents of a file");
-  console::printAt(console, 12, textColumn,
-                   "from an exisiting store, you may enter a Store # at the prompt");
-  console::printAt(console, 13, textColumn,
-                   "below.  If you want this file to remain empty Press Enter at");
-  console::printAt(console, 14, textColumn, "the prompt below.");
+  const std::string lines[] = {
+      std::string("You have just created Store #  ") + storeNumber + ".  This file is",
+      "currently empty.  If you wish to copy the contents of a file",
+      "from an exisiting store, you may enter a Store # at the prompt",
+      "below.  If you want this file to remain empty Press Enter at",
+      "the prompt below."};
+  int row = 10;
+  for (const std::string& line : lines) {
+    console::printAt(console, row++, textColumn, line);
+  }
 }
 
 // Only stores below the last configured one can be copied.
