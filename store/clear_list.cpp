@@ -30,10 +30,9 @@ void clearOnListMarks(console::Console& console, StoreState& state) {
 void runClearShoppingList(console::Console& console, StoreState& state) {
   console::drawFrame(console, console::titleLine({console::blanks(5), state.currentStoreName,
                                                   console::blanks(25), "Clear Items"}));
-  showNote(console,
-           {" NOTE: This option will reset all items selected to be on your       ",
-            "       shopping list.  If you are sure you want start a new shopping ",
-            "       list answer YES to the next prompt.                           "});
+  showNote(console, {" NOTE: This option will reset all items selected to be on your       ",
+                     "       shopping list.  If you are sure you want start a new shopping ",
+                     "       list answer YES to the next prompt.                           "});
   if (!confirmedByYes(console, 14, 7, confirmPrompt)) {
     return;
   }

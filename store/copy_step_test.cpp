@@ -1,8 +1,8 @@
 #include "store/copy_step.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "store/item_file_fixture.h"
 
@@ -46,7 +46,8 @@ TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {
 }
 
 TEST_F(CopyStepTest, UpperCaseSortsBeforeLowerCase) {
-  runRebuildForm({{1, itemRecord("apples")}, {2, itemRecord("ZUCCHINI")}, {3, itemRecord("APPLES")}});
+  runRebuildForm(
+      {{1, itemRecord("apples")}, {2, itemRecord("ZUCCHINI")}, {3, itemRecord("APPLES")}});
 
   EXPECT_EQ(recordOf('1', 1), itemRecord("APPLES").toBytes());
   EXPECT_EQ(recordOf('1', 2), itemRecord("ZUCCHINI").toBytes());

@@ -27,7 +27,8 @@ void drawDialog(console::Console& console, char storeNumber) {
       "currently empty.  If you wish to copy the contents of a file",
       "from an exisiting store, you may enter a Store # at the prompt",
       "below.  If you want this file to remain empty Press Enter at",
-      "the prompt below."};
+      "the prompt below.",
+  };
   int row = 10;
   for (const std::string& line : lines) {
     console::printAt(console, row++, textColumn, line);

@@ -1,9 +1,9 @@
 #include "store/new_store.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "store/item_file_fixture.h"
 
@@ -40,7 +40,8 @@ TEST_F(NewStoreTest, EnterLeavesTheStoreEmpty) {
 
   runNewStoreDialog(t.console, state, 4);
 
-  EXPECT_EQ(t.terminal.dump(), R"(Pantrykeep 2.0                                      Build Item File
+  EXPECT_EQ(t.terminal.dump(),
+            R"(Pantrykeep 2.0                                      Build Item File
 
 
 

@@ -1,8 +1,8 @@
 #include "store/rebuild_master.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/program_error.h"
 #include "store/item_file_fixture.h"

@@ -27,7 +27,8 @@ bool confirmedByYes(console::Console& console, int row, int column, std::string_
 }
 
 void wipeNote(console::Console& console, int runs) {
-  console::printAt(console, noteRow, 1, console::blanks(static_cast<std::size_t>(runs) * wipeRunLength));
+  console::printAt(console, noteRow, 1,
+                   console::blanks(static_cast<std::size_t>(runs) * wipeRunLength));
 }
 
 }  // namespace pantrykeep::store
