@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/posix_files.h"
 #include "store/item_file_fixture.h"
+#include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::store {
 namespace {
@@ -161,6 +163,27 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     EXPECT_FALSE(store.newStoreFlag);
     EXPECT_EQ(devices.files.openCount(), 1);
   }
+}
+
+// The new store's file is open twice here, once for reading, once for writing.
+TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
+  testsupport::TemporaryDirectory directory;
+  testsupport::CurrentDirectory inDirectory(directory.path());
+  directory.writeFile("ITEM1.DAT", built('1'));
+  platform::PosixFiles files;
+  StoreState store(files);
+  store.channel1 = files.openRecords("ITEM1.DAT");
+  store.newStoreFlag = true;
+  t.keyboard.typeLine("2");
+  t.keyboard.typeLine("Green Grocer");
+
+  runNewStoreDialog(t.console, store, 3);
+
+  EXPECT_FALSE(files.exists("ITEM2.DAT"));
+  const std::string result = directory.readFile("ITEM1.DAT");
+  ASSERT_EQ(result.size(), 361U * 26);
+  store.readRecord(storeRecordNumber);
+  EXPECT_EQ(store.currentRecord.toBytes(), storeRecord("Green Grocer", 0).toBytes());
 }
 
 }  // namespace

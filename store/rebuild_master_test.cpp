@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "platform/posix_files.h"
 #include "platform/program_error.h"
 #include "store/item_file_fixture.h"
+#include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::store {
 namespace {
@@ -123,6 +125,26 @@ TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
     }
     EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
   }
+}
+
+TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
+  testsupport::TemporaryDirectory directory;
+  testsupport::CurrentDirectory inDirectory(directory.path());
+  directory.writeFile("ITEM1.DAT", before);
+  directory.writeFile("ITEM1.NEW", std::string(361 * 26, 'X'));
+  platform::PosixFiles files;
+  StoreState store(files);
+  store.channel1 = files.openRecords("ITEM1.DAT");
+  t.keyboard.typeLine("YES");
+
+  runRebuildMaster(t.console, store);
+
+  const std::string result = directory.readFile("ITEM1.DAT");
+  ASSERT_EQ(result.size(), 361U * 26);
+  EXPECT_EQ(result.find('X'), std::string::npos);
+  EXPECT_FALSE(files.exists("ITEM1.NEW"));
+  store.readRecord(2);
+  EXPECT_EQ(store.currentRecord.toBytes(), peas.toBytes());
 }
 
 }  // namespace
