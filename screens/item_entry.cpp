@@ -13,8 +13,7 @@ namespace {
 constexpr int labelIndent = 5;
 constexpr int changeRow = 20;
 constexpr int changeColumn = 10;
-constexpr std::string_view changeText =
-    "Enter Field # to Change or Press Enter to Update Record";
+constexpr std::string_view changeText = "Enter Field # to Change or Press Enter to Update Record";
 }  // namespace
 
 void beginEntryField(console::Console& console, const FieldSpot& spot) {

@@ -27,6 +27,14 @@ inline store::ItemRecord itemRecord(std::string_view description, int row, char 
   return record;
 }
 
+// An entry typed into one field, and what the record holds after the pass.
+template <class Value>
+struct FieldCase {
+  std::string entry;
+  bool accepted;
+  Value stored;
+};
+
 // A store file open on channel 1 as the item screens find it: a few items,
 // slot 3 holding a deleted item, the other slots never used, and the store
 // record with its name and tax percent.
@@ -81,6 +89,30 @@ class ItemFileFixture : public ::testing::Test {
       }
     }
     return found;
+  }
+
+  // Types `entry` into entry `field` of `count` and Enter into the others; a
+  // refused entry is followed by Enter, which gives the empty value.
+  template <class Value>
+  void typeIntoField(int count, int field, const FieldCase<Value>& c) {
+    for (int f = 1; f <= count; ++f) {
+      if (f == field) {
+        t.keyboard.typeLine(c.entry);
+      }
+      if (f != field || !c.accepted) {
+        t.keyboard.pressEnter();
+      }
+    }
+  }
+
+  // After a pass that ended in an update of `number` and F1 at the next
+  // item-number prompt: only a refused entry sounded the tone.
+  template <class Value>
+  store::ItemRecord updated(int number, const FieldCase<Value>& c) {
+    SCOPED_TRACE("entry '" + c.entry + "'");
+    EXPECT_EQ(t.toneCount(), c.accepted ? 0 : 1);
+    EXPECT_EQ(writes(), std::vector<std::string>{writeOf(number)});
+    return at(number);
   }
 
   static std::string writeOf(int number) {

@@ -22,8 +22,7 @@ constexpr int messageColumn = 10;
 constexpr int fieldCount = 4;
 
 constexpr std::string_view deleteText = "Enter a D if you wish to Delete this Record  ";
-constexpr std::string_view confirmText =
-    "Are you Sure you want Delete this Item (Y)es or (N)o ";
+constexpr std::string_view confirmText = "Are you Sure you want Delete this Item (Y)es or (N)o ";
 constexpr std::string_view refusalText =
     "TAX RECORD CANNOT BE DELETED -- PRESS ANY KEY TO CONTINUE";
 constexpr std::string_view storeNameLabel = "1.  Store Name  ";
@@ -73,10 +72,9 @@ class ItemMaintenance {
     console_.normalColors();
     console_.screen().clear();
     console_.screen().endLine();
-    console::printTitleLine(console_, console::titleLine({console::blanks(5),
-                                                          state_.currentStoreName,
-                                                          console::blanks(17),
-                                                          "Item File Maintenance"}));
+    console::printTitleLine(console_,
+                            console::titleLine({console::blanks(5), state_.currentStoreName,
+                                                console::blanks(17), "Item File Maintenance"}));
     printLabel(console_, itemNumberSpot.row, "Item  No.");
     printLabel(console_, descriptionSpot.row, "1.  Description ");
     printLabel(console_, rowSpot.row, "2.  Row Number   ");
@@ -215,7 +213,9 @@ class ItemMaintenance {
       return;
     }
     FieldStep step;
-    step.prompt = [this] { console::showPrompt(console_, console::promptTaxable(record().taxable)); };
+    step.prompt = [this] {
+      console::showPrompt(console_, console::promptTaxable(record().taxable));
+    };
     step.show = [this] { console_.screen().print(std::string(1, record().taxable)); };
     step.accept = [this](const std::string& text) {
       if (text.empty() || text == "Y" || text == "y") {

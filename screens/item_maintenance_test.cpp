@@ -22,27 +22,16 @@ class ItemMaintenanceTest : public ItemFileFixture {
 
   void leave() { t.keyboard.pressFunction(1); }
 
-  // A new item goes into slot 3; `entry` is typed into `field` and Enter
-  // into the others. A refused entry is followed by Enter, its empty value.
-  ItemRecord addWith(int field, const std::string& entry, bool accepted) {
+  // A new item in slot 3 with `c.entry` typed into `field`.
+  template <class Value>
+  ItemRecord addWith(int field, const FieldCase<Value>& c) {
     resetFile();
     t.keyboard.pressEnter();
-    for (int f = 1; f <= 4; ++f) {
-      if (f == field) {
-        t.keyboard.typeLine(entry);
-        if (!accepted) {
-          t.keyboard.pressEnter();
-        }
-      } else {
-        t.keyboard.pressEnter();
-      }
-    }
+    typeIntoField(4, field, c);
     t.keyboard.pressEnter();
     leave();
     run();
-    EXPECT_EQ(t.toneCount(), accepted ? 0 : 1);
-    EXPECT_EQ(writes(), std::vector<std::string>{writeOf(3)});
-    return at(3);
+    return updated(3, c);
   }
 
   std::string title(std::string_view storeName) {
@@ -55,8 +44,7 @@ TEST_F(ItemMaintenanceTest, ShowsAnItemWithLabelsInGreyAndValuesInWhite) {
   t.keyboard.typeLine("1");
   runUntilScriptEnds();
 
-  EXPECT_EQ(t.terminal.dump(),
-            "\n" + title("CORNER MARKET  ") + R"(
+  EXPECT_EQ(t.terminal.dump(), "\n" + title("CORNER MARKET  ") + R"(
 
 
      Item  No. 1__
@@ -95,16 +83,16 @@ TEST_F(ItemMaintenanceTest, ItemNumberEntriesOpenTheirRecordOrAreRefused) {
     int record;
   };
   const Case cases[] = {
-      {"", Opens::newItem, 3},        {"*END", Opens::leaves, 0},
+      {"", Opens::newItem, 3},          {"*END", Opens::leaves, 0},
       {"TAX", Opens::storeRecord, 361}, {"tax", Opens::storeRecord, 361},
-      {"Tax", Opens::refused, 0},     {"1", Opens::item, 1},
-      {"360", Opens::item, 360},      {"  4", Opens::item, 4},
-      {"2.5", Opens::item, 2},        {"3.5", Opens::item, 4},
-      {"0", Opens::refused, 0},       {"361", Opens::refused, 0},
-      {"ABC", Opens::refused, 0},     {".4", Opens::refused, 0},
-      {"3", Opens::refused, 0},       {"0004", Opens::refused, 0},
-      {"*end", Opens::refused, 0},    {"-1", Opens::refused, 0},
-      {"1E5", Opens::refused, 0},     {"-40000", Opens::refused, 0},
+      {"Tax", Opens::refused, 0},       {"1", Opens::item, 1},
+      {"360", Opens::item, 360},        {"  4", Opens::item, 4},
+      {"2.5", Opens::item, 2},          {"3.5", Opens::item, 4},
+      {"0", Opens::refused, 0},         {"361", Opens::refused, 0},
+      {"ABC", Opens::refused, 0},       {".4", Opens::refused, 0},
+      {"3", Opens::refused, 0},         {"0004", Opens::refused, 0},
+      {"*end", Opens::refused, 0},      {"-1", Opens::refused, 0},
+      {"1E5", Opens::refused, 0},       {"-40000", Opens::refused, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("entry '" + c.entry + "'");
@@ -145,66 +133,42 @@ TEST_F(ItemMaintenanceTest, CommaInTheItemNumberAsksForTheLineAgain) {
 }
 
 TEST_F(ItemMaintenanceTest, DescriptionTakesAtMostFifteenCharactersAsTyped) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    std::string stored;
-  };
-  const Case cases[] = {
+  const FieldCase<std::string> cases[] = {
       {"Frozen Peas 1kg", true, "Frozen Peas 1kg"},
       {"Frozen Peas 10kg", false, blankDescription},
       {"", true, blankDescription},
       {" Beans, green", true, " Beans, green  "},
       {"\"Rye\" bread", true, "\"Rye\" bread    "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(addWith(1, c.entry, c.accepted).description, c.stored);
+  for (const auto& c : cases) {
+    EXPECT_EQ(addWith(1, c).description, c.stored) << c.entry;
   }
 }
 
 TEST_F(ItemMaintenanceTest, RowTakesOneToNinetyNineOrEmptyForZero) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    int stored;
-  };
-  const Case cases[] = {{"", true, 0},    {"0", false, 0},   {"1", true, 1},
-                        {"99", true, 99}, {"100", false, 0}, {"AB", false, 0},
-                        {"-1", false, 0}, {".6", true, 1},   {".5", false, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(addWith(2, c.entry, c.accepted).row, c.stored);
+  const FieldCase<int> cases[] = {{"", true, 0},    {"0", false, 0},   {"1", true, 1},
+                                  {"99", true, 99}, {"100", false, 0}, {"AB", false, 0},
+                                  {"-1", false, 0}, {".6", true, 1},   {".5", false, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(addWith(2, c).row, c.stored) << c.entry;
   }
 }
 
 TEST_F(ItemMaintenanceTest, TaxableTakesUpperOrLowerYOrEmpty) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    char stored;
-  };
-  const Case cases[] = {{"y", true, 'Y'},  {"Y", true, 'Y'},   {"", true, ' '},
-                        {"N", false, ' '}, {"n", false, ' '}, {"YY", false, ' '}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(addWith(3, c.entry, c.accepted).taxable, c.stored);
+  const FieldCase<char> cases[] = {{"y", true, 'Y'},  {"Y", true, 'Y'},  {"", true, ' '},
+                                   {"N", false, ' '}, {"n", false, ' '}, {"YY", false, ' '}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(addWith(3, c).taxable, c.stored) << c.entry;
   }
 }
 
 TEST_F(ItemMaintenanceTest, PriceTakesOneCentToNinetyNineNinetyNineOrEmptyForZero) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    float stored;
-  };
-  const Case cases[] = {{"", true, 0.0F},         {"0", false, 0.0F},      {".01", true, 0.01F},
-                        {"99.99", true, 99.99F},  {"100", false, 0.0F},    {"99.999", false, 0.0F},
-                        {"1.29", true, 1.29F},    {".009", false, 0.0F},   {"-1", false, 0.0F},
-                        {"9E99", false, 0.0F},    {"1E-9", false, 0.0F},   {"ABC", false, 0.0F}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(addWith(4, c.entry, c.accepted).price, c.stored);
+  const FieldCase<float> cases[] = {
+      {"", true, 0.0F},     {"0", false, 0.0F},      {".01", true, 0.01F},  {"99.99", true, 99.99F},
+      {"100", false, 0.0F}, {"99.999", false, 0.0F}, {"1.29", true, 1.29F}, {".009", false, 0.0F},
+      {"-1", false, 0.0F},  {"9E99", false, 0.0F},   {"1E-9", false, 0.0F}, {"ABC", false, 0.0F}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(addWith(4, c).price, c.stored) << c.entry;
   }
 }
 

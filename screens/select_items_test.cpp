@@ -17,27 +17,16 @@ class SelectItemsTest : public ItemFileFixture {
   void runUntilScriptEnds() { EXPECT_THROW(run(), ScriptEnded); }
   void leave() { t.keyboard.pressFunction(1); }
 
-  // Item 2 is off the list, so both entries are asked for; `entry` goes to
-  // `field` and Enter to the other. A refused entry is followed by Enter.
-  ItemRecord selectWith(int field, const std::string& entry, bool accepted) {
+  // Item 2 is off the list, so both entries are asked for.
+  template <class Value>
+  ItemRecord selectWith(int field, const FieldCase<Value>& c) {
     resetFile();
     t.keyboard.typeLine("2");
-    for (int f = 1; f <= 2; ++f) {
-      if (f == field) {
-        t.keyboard.typeLine(entry);
-        if (!accepted) {
-          t.keyboard.pressEnter();
-        }
-      } else {
-        t.keyboard.pressEnter();
-      }
-    }
+    typeIntoField(2, field, c);
     t.keyboard.pressEnter();
     leave();
     run();
-    EXPECT_EQ(t.toneCount(), accepted ? 0 : 1);
-    EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
-    return at(2);
+    return updated(2, c);
   }
 };
 
@@ -89,39 +78,26 @@ TEST_F(SelectItemsTest, EnterAtTheChangePromptRewritesAnItemOnTheList) {
 }
 
 TEST_F(SelectItemsTest, TwoEntersPutAnItemOnTheListOnce) {
-  EXPECT_EQ(selectWith(1, "", true).toBytes(),
+  EXPECT_EQ(selectWith(1, FieldCase<int>{"", true, 1}).toBytes(),
             itemRecord("Bread", 5, ' ', 2.5F, 1, 'Y').toBytes());
 }
 
 TEST_F(SelectItemsTest, QuantityTakesOneToNinetyNine) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    int stored;
-  };
-  const Case cases[] = {{"", true, 1},      {"0", false, 1},  {"1", true, 1},
-                        {"99", true, 99},   {"100", false, 1}, {"ab", false, 1},
-                        {"-1", false, 1},   {"2.5", false, 1}, {".6", true, 1},
-                        {"7", true, 7}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(selectWith(1, c.entry, c.accepted).quantity, c.stored);
+  const FieldCase<int> cases[] = {
+      {"", true, 1},    {"0", false, 1},  {"1", true, 1},    {"99", true, 99}, {"100", false, 1},
+      {"ab", false, 1}, {"-1", false, 1}, {"2.5", false, 1}, {".6", true, 1},  {"7", true, 7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(selectWith(1, c).quantity, c.stored) << c.entry;
   }
 }
 
 TEST_F(SelectItemsTest, OnListTakesUpperCaseYOrNOrEmpty) {
-  struct Case {
-    std::string entry;
-    bool accepted;
-    char stored;
-  };
-  const Case cases[] = {{"N", true, ' '},   {"Y", true, 'Y'},  {"", true, 'Y'},
-                        {"n", false, 'Y'},  {"y", false, 'Y'}, {"YN", false, 'Y'},
-                        {"X", false, 'Y'}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    const ItemRecord stored = selectWith(2, c.entry, c.accepted);
-    EXPECT_EQ(stored.onList, c.stored);
+  const FieldCase<char> cases[] = {{"N", true, ' '},  {"Y", true, 'Y'},  {"", true, 'Y'},
+                                   {"n", false, 'Y'}, {"y", false, 'Y'}, {"YN", false, 'Y'},
+                                   {"X", false, 'Y'}};
+  for (const auto& c : cases) {
+    const ItemRecord stored = selectWith(2, c);
+    EXPECT_EQ(stored.onList, c.stored) << c.entry;
     EXPECT_EQ(stored.quantity, 1);
   }
 }
