@@ -1,10 +1,16 @@
 #include "console/console.h"
 
+#include <cmath>
+
 namespace pantrykeep::console {
 
 namespace {
 constexpr int errorToneHz = 100;
 constexpr int errorToneTicks = 20;
+constexpr int beepHz = 800;
+constexpr int beepTicks = 1;
+
+int nearestCell(float position) { return static_cast<int>(std::nearbyint(position)); }
 }  // namespace
 
 Console::Console(platform::Terminal& terminal, platform::Keyboard& keyboard,
@@ -24,6 +30,12 @@ void Console::reverseColors() {
 }
 
 void Console::errorTone() { speaker_.tone(errorToneHz, errorToneTicks); }
+
+void Console::beep() { speaker_.tone(beepHz, beepTicks); }
+
+void Console::locateEntry(bool visible) {
+  screen_.locate(nearestCell(entryRow), nearestCell(entryColumn), visible);
+}
 
 void Console::reset(Color background) {
   backgroundColor = background;

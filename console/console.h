@@ -26,6 +26,10 @@ class Console {
   // The background on 7: prompt line, status texts, error messages.
   void reverseColors();
   void errorTone();
+  // The short bell of a refused key, unlike the long error tone.
+  void beep();
+  // Cursor to the entry position, rounded to whole cells.
+  void locateEntry(bool visible);
   // Back to the state of a fresh start-up.
   void reset(Color background);
 

@@ -24,8 +24,9 @@ std::string KeyInput::readKey() {
       continue;
     }
     if (key == f1Key && !f1Text_.empty()) {
-      for (char c : f1Text_) {
-        pending_.emplace_back(1, c);
+      // Ahead of keys polled earlier, which were typed after F1.
+      for (auto c = f1Text_.rbegin(); c != f1Text_.rend(); ++c) {
+        pending_.emplace_front(1, *c);
       }
       continue;
     }

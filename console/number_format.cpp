@@ -1,15 +1,275 @@
 #include "console/number_format.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
 namespace pantrykeep::console {
 
-std::string formatWithMask(double /*value*/, std::string_view mask) { return std::string(mask); }
+namespace {
+
+// A decimal number as a digit run with the point after `pointAt` digits
+// (negative or past the end for small and large values); no digits is zero.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int pointAt = 0;
+};
+
+Decimal decimalOf(double value, int significantDigits) {
+  Decimal d;
+  if (value == 0 || !std::isfinite(value)) {
+    return d;
+  }
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
+  const char* p = buffer;
+  if (*p == '-') {
+    d.negative = true;
+    ++p;
+  }
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') {
+      d.digits += *p;
+    }
+  }
+  d.pointAt = std::atoi(p + 1) + 1;
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  return d;
+}
+
+bool isZero(const Decimal& d) { return d.digits.empty(); }
+
+// Keeps the first `keep` digits, rounding half away from zero.
+void roundToDigits(Decimal& d, int keep) {
+  if (keep >= static_cast<int>(d.digits.size())) {
+    return;
+  }
+  const bool up = keep >= 0 && d.digits[keep] >= '5';
+  d.digits.resize(keep < 0 ? 0 : keep);
+  if (up) {
+    int i = keep - 1;
+    for (; i >= 0 && d.digits[i] == '9'; --i) {
+      d.digits[i] = '0';
+    }
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.pointAt;
+    } else {
+      ++d.digits[i];
+    }
+  }
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  if (isZero(d)) {
+    d.negative = false;
+  }
+}
+
+// The digit at position i, counting the first significant digit as 0.
+char digitAt(const Decimal& d, int i) {
+  return i >= 0 && i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
+}
+
+std::string integerDigits(const Decimal& d) {
+  std::string out;
+  for (int i = 0; i < d.pointAt; ++i) {
+    out += digitAt(d, i);
+  }
+  return out;
+}
+
+std::string fractionDigits(const Decimal& d, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    out += digitAt(d, d.pointAt + i);
+  }
+  return out;
+}
+
+struct MaskField {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  int integerPositions = 0;
+  int decimals = 0;
+  bool hasPoint = false;
+};
+
+MaskField maskFieldOf(std::string_view mask) {
+  MaskField f;
+  f.begin = mask.find_first_of("#.");
+  if (f.begin == std::string_view::npos) {
+    f.begin = f.end = mask.size();
+    return f;
+  }
+  f.end = f.begin;
+  for (; f.end < mask.size(); ++f.end) {
+    const char c = mask[f.end];
+    if (c == '.' && !f.hasPoint) {
+      f.hasPoint = true;
+    } else if (c != '#') {
+      break;
+    } else if (f.hasPoint) {
+      ++f.decimals;
+    } else {
+      ++f.integerPositions;
+    }
+  }
+  return f;
+}
+
+std::string maskedNumber(const Decimal& d, const MaskField& f) {
+  std::string head = d.negative ? "-" : "";
+  const std::string digits = integerDigits(d);
+  head += digits;
+  if (digits.empty() && static_cast<int>(head.size()) < f.integerPositions) {
+    head += '0';
+  }
+  std::string tail = f.hasPoint ? "." + fractionDigits(d, f.decimals) : "";
+  const int free = f.integerPositions - static_cast<int>(head.size());
+  if (free < 0) {
+    return "%" + head + tail;
+  }
+  return std::string(free, ' ') + head + tail;
+}
+
+std::string exponentForm(const Decimal& d) {
+  std::string out = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) {
+    out += "." + d.digits.substr(1);
+  }
+  const int exponent = d.pointAt - 1;
+  const std::string magnitude = std::to_string(std::abs(exponent));
+  return out + (exponent < 0 ? "E-" : "E+") + (magnitude.size() < 2 ? "0" : "") + magnitude;
+}
+
+// Digits of a single without a zero before the point, as the plain form
+// shows them.
+std::string singleDigits(const Decimal& d) {
+  if (isZero(d)) {
+    return "0";
+  }
+  constexpr int shownDigits = 7;
+  constexpr int leadingZerosShown = 2;
+  const int fractionLength = static_cast<int>(d.digits.size()) - d.pointAt;
+  if (d.pointAt > shownDigits || d.pointAt < -leadingZerosShown ||
+      fractionLength > shownDigits) {
+    return exponentForm(d);
+  }
+  std::string out = integerDigits(d);
+  if (fractionLength > 0) {
+    out += "." + fractionDigits(d, fractionLength);
+  }
+  return out;
+}
+
+// Enough digits to hold a single's exact value in every case that matters
+// for rounding to 7.
+constexpr int exactSingleDigits = 40;
+constexpr int storedDigits = 16;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (!isBlank(c)) {
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+  }
+  return out;
+}
+
+double radixValue(std::string_view digits, int radix) {
+  double value = 0;
+  for (char c : digits) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
+                                                                 : radix;
+    if (digit >= radix) {
+      break;
+    }
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+std::size_t skipDigits(const std::string& s, std::size_t i) {
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    ++i;
+  }
+  return i;
+}
+
+double decimalValue(const std::string& s) {
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    ++i;
+  }
+  const std::size_t mantissaStart = i;
+  i = skipDigits(s, i);
+  if (i < s.size() && s[i] == '.') {
+    i = skipDigits(s, i + 1);
+  }
+  if (s.find_first_of("0123456789", mantissaStart) >= i) {
+    return 0;
+  }
+  std::string number = s.substr(0, i);
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'D')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+      ++j;
+    }
+    const std::size_t end = skipDigits(s, j);
+    if (end > j) {
+      number += 'E' + s.substr(i + 1, end - i - 1);
+    }
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string formatWithMask(double value, std::string_view mask) {
+  const MaskField field = maskFieldOf(mask);
+  Decimal d = decimalOf(value, storedDigits);
+  roundToDigits(d, d.pointAt + field.decimals);
+  return std::string(mask.substr(0, field.begin)) + maskedNumber(d, field) +
+         std::string(mask.substr(field.end));
+}
+
 std::string plainNumber(std::int32_t value) { return numberText(value) + " "; }
 std::string plainNumber(float value) { return numberText(value) + " "; }
+
 std::string numberText(std::int32_t value) {
   return (value < 0 ? "" : " ") + std::to_string(value);
 }
-std::string numberText(float value) { return " " + std::to_string(value); }
-double numberValue(std::string_view /*text*/) { return 0; }
-std::optional<std::int16_t> integerOf(double /*value*/) { return std::nullopt; }
+
+std::string numberText(float value) {
+  Decimal d = decimalOf(value, exactSingleDigits);
+  roundToDigits(d, 7);
+  return (d.negative ? "-" : " ") + singleDigits(d);
+}
+
+double numberValue(std::string_view text) {
+  const std::string s = withoutBlanks(text);
+  if (s.size() >= 2 && s[0] == '&' && s[1] == 'H') {
+    return radixValue(std::string_view(s).substr(2), 16);
+  }
+  if (s.size() >= 2 && s[0] == '&' && s[1] == 'O') {
+    return radixValue(std::string_view(s).substr(2), 8);
+  }
+  return decimalValue(s);
+}
+
+std::optional<std::int16_t> integerOf(double value) {
+  const double nearest = std::nearbyint(value);
+  if (!(nearest >= std::numeric_limits<std::int16_t>::min() &&
+        nearest <= std::numeric_limits<std::int16_t>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(nearest);
+}
 
 }  // namespace pantrykeep::console
