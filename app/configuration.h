@@ -4,9 +4,6 @@
 
 #include "reports/price_comparison.h"
 
-namespace pantrykeep::console {
-class Console;
-}
 namespace pantrykeep::platform {
 class Files;
 }
@@ -26,9 +23,5 @@ struct Configuration {
 // values read before the failure are kept.
 bool readConfiguration(platform::Files& files, Configuration& configuration);
 void writeConfiguration(platform::Files& files, const Configuration& configuration);
-
-// The Set Configuration screen; returns once the file has been written.
-void setConfiguration(console::Console& console, platform::Files& files,
-                      Configuration& configuration, bool firstRun);
 
 }  // namespace pantrykeep::app

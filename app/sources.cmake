@@ -2,10 +2,12 @@ list(APPEND CORE_SOURCES
   app/configuration.cpp
   app/error_trap.cpp
   app/main_menu.cpp
+  app/set_configuration.cpp
   app/start_up.cpp
 )
 list(APPEND TEST_SOURCES
   app/configuration_test.cpp
   app/error_trap_test.cpp
+  app/set_configuration_test.cpp
   app/start_up_test.cpp
 )

@@ -1,7 +1,135 @@
 #include "app/start_up.h"
 
+#include <new>
+
+#include "app/error_trap.h"
+#include "app/main_menu.h"
+#include "app/program_state.h"
+#include "app/set_configuration.h"
+#include "console/console.h"
+#include "console/keyboard_entry.h"
+#include "console/prompt_line.h"
+#include "console/screen_frame.h"
+#include "platform/program_error.h"
+#include "store/item_file.h"
+
 namespace pantrykeep::app {
 
-int runProgram(platform::Devices& /*devices*/) { return 0; }
+namespace {
+
+enum class Outcome { restart, end };
+
+void showBanner(console::Console& console, const Configuration& configuration) {
+  console::Screen& screen = console.screen();
+  screen.setColor(configuration.colorMonitor == 1 ? platform::colors::yellow
+                                                  : platform::colors::brightWhite,
+                  console.backgroundColor);
+  screen.clear();
+  screen.setCursorVisible(false);
+  screen.print(console::titleLine({console::blanks(48), "Store Menu"}));
+  screen.endLine();
+  console::printAt(console, 3, 25, "P A N T R Y K E E P");
+  console::printAt(console, 4, 28, "V E R S I O N  2.0");
+  console::printAt(console, 9, 1, std::string(79, '_'));
+  console.normalColors();
+  console::printAt(console, 11, 33, "S T O R E S");
+}
+
+void showIntroduction(console::Console& console) {
+  console.normalColors();
+  console::printAt(console, 11, 1, console::blanks(79));
+  console::printAt(console, 11, 8, "Pantrykeep needs some additional information to configure");
+  console::printAt(console, 12, 8,
+                   "itself to your system.  The options selected now may be changed");
+  console::printAt(console, 13, 8, "using Menu option 9 (Set Configuration).");
+  console::printAt(console, 15, 25, "(Press Any Key To Continue)");
+  console::waitAnyKey(console);
+}
+
+// Opens every configured store once, building the missing ones, for the
+// names of the store list.
+void collectStoreNames(console::Console& console, ProgramState& state) {
+  for (int n = 1; n <= state.configuration.storeCount; ++n) {
+    state.store.currentStoreNumber = static_cast<char>('0' + n);
+    store::openStoreFile(console, state.store, state.configuration.storeCount);
+    store::readStoreNameForList(state.store, n);
+  }
+}
+
+void showStoreList(console::Console& console, const ProgramState& state) {
+  for (int n = 1; n <= state.configuration.storeCount; ++n) {
+    console::printAt(console, 12 + n, 30,
+                     std::string(1, static_cast<char>('0' + n)) + " - " +
+                         state.store.storeNames.at(static_cast<std::size_t>(n)));
+  }
+}
+
+Outcome selectStore(console::Console& console, platform::Devices& devices, ProgramState& state) {
+  const int promptRow = state.configuration.storeCount + 14;
+  for (;;) {
+    console::showPrompt(console, console::promptStoreNumber);
+    console::printAt(console, promptRow, 30, console::blanks(40));
+    console::printAt(console, promptRow, 30, "Enter Store Number ");
+    console.screen().locate(promptRow, 49, false);
+    const std::string key = console::readKey(console);
+    if (key.size() == 1 && key[0] == platform::keys::escape) {
+      return Outcome::end;
+    }
+    if (key.size() == 1 && key[0] >= '1' && key[0] - '0' <= state.configuration.storeCount) {
+      state.store.currentStoreNumber = key[0];
+      store::openStoreFile(console, state.store, state.configuration.storeCount);
+      showMainMenu(console, devices, state);
+      return Outcome::restart;
+    }
+  }
+}
+
+Outcome startUp(console::Console& console, platform::Devices& devices, ProgramState& state) {
+  state.firstRun = !readConfiguration(devices.files, state.configuration);
+  console.reset(static_cast<platform::Color>(state.configuration.colorMonitor));
+  showBanner(console, state.configuration);
+  if (state.firstRun) {
+    showIntroduction(console);
+    setConfiguration(console, devices.files, state.configuration, true);
+    return Outcome::restart;
+  }
+  collectStoreNames(console, state);
+  showBanner(console, state.configuration);
+  showStoreList(console, state);
+  return selectStore(console, devices, state);
+}
+
+void clearInGreyOnBlack(console::Console& console) {
+  console.screen().setColor(platform::colors::lightGrey, platform::colors::black);
+  console.screen().clear();
+}
+
+}  // namespace
+
+int runProgram(platform::Devices& devices) {
+  console::Console console(devices.terminal, devices.keyboard, devices.speaker);
+  for (;;) {
+    ProgramState state(devices.files);
+    try {
+      if (startUp(console, devices, state) == Outcome::end) {
+        state.store.closeAll();
+        clearInGreyOnBlack(console);
+        return 0;
+      }
+    } catch (const platform::ProgramError& error) {
+      state.store.closeAll();
+      fatalStop(console, state.menuKey, error.number());
+      return 0;
+    } catch (const std::bad_alloc&) {
+      state.store.closeAll();
+      fatalStop(console, state.menuKey, platform::ErrorNumber::outOfMemory);
+      return 0;
+    } catch (const platform::EndRequested&) {
+      return 0;
+    }
+    state.store.closeAll();
+    clearInGreyOnBlack(console);
+  }
+}
 
 }  // namespace pantrykeep::app

@@ -1,3 +1,193 @@
 #include "app/start_up.h"
 
 #include <gtest/gtest.h>
+
+#include "app/configuration.h"
+#include "store/item_record.h"
+#include "store/store_state.h"
+#include "testsupport/test_devices.h"
+
+namespace pantrykeep::app {
+namespace {
+
+using platform::ErrorNumber;
+using testsupport::ScriptEnded;
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void configure(std::int16_t colorMonitor, std::int16_t storeCount) {
+    Configuration configuration;
+    configuration.colorMonitor = colorMonitor;
+    configuration.storeCount = storeCount;
+    writeConfiguration(t.files, configuration);
+  }
+
+  // A complete item file whose store record carries `name`.
+  void addStore(char number, std::string_view name) {
+    std::string bytes;
+    store::ItemRecord slot;
+    slot.status = 'O';
+    for (int r = 1; r <= store::slotCount; ++r) {
+      const auto record = slot.toBytes();
+      bytes.append(record.begin(), record.end());
+    }
+    store::ItemRecord storeRecord;
+    storeRecord.status = 'U';
+    storeRecord.setDescription(name);
+    storeRecord.onList = 'N';
+    const auto record = storeRecord.toBytes();
+    bytes.append(record.begin(), record.end());
+    t.files.setBytes(store::itemFileName(number), bytes);
+  }
+
+  int run() { return runProgram(t.devices); }
+
+  testsupport::TestDevices t;
+};
+
+TEST_F(StartUpTest, FirstRunConfiguresBuildsTheStoreAndEndsOnEsc) {
+  t.keyboard.type("x");        // the introduction
+  t.keyboard.pressEnter();     // colour monitor: Y
+  t.keyboard.pressEnter();     // one store
+  t.keyboard.pressEnter();     // all entries OK
+  t.keyboard.pressEnter();     // the new store stays empty
+  t.keyboard.pressEscape();
+
+  EXPECT_EQ(run(), 0);
+
+  EXPECT_EQ(t.files.bytes("PKEEP.CFG"),
+            " 1             1             0             0             0             0 \r\n");
+  const std::string& item = t.files.bytes("ITEM1.DAT");
+  ASSERT_EQ(item.size(), 9386u);
+  EXPECT_EQ(item.substr(0, 26), "O" + std::string(25, '\0'));
+  EXPECT_EQ(item.substr(360 * 26, 26),
+            std::string("USTORE 1        ") + std::string(9, '\0') + "N");
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(t.terminal.trimmedRow(row), "") << row;
+  }
+  EXPECT_EQ(t.terminal.cellAt(10, 10).foreground, platform::colors::lightGrey);
+  EXPECT_EQ(t.terminal.cellAt(10, 10).background, platform::colors::black);
+  EXPECT_EQ(t.terminal.cursorRow(), 1);
+  EXPECT_EQ(t.terminal.cursorColumn(), 1);
+  EXPECT_EQ(t.files.openCount(), 0);
+}
+
+TEST_F(StartUpTest, FirstRunShowsTheIntroductionOverTheBannerInWhiteOnBlack) {
+  EXPECT_THROW(run(), ScriptEnded);
+  EXPECT_EQ(t.terminal.trimmedRow(1), "Pantrykeep 2.0" + std::string(48, ' ') + "Store Menu");
+  EXPECT_EQ(t.terminal.textAt(3, 25, 19), "P A N T R Y K E E P");
+  EXPECT_EQ(t.terminal.textAt(4, 28, 18), "V E R S I O N  2.0");
+  EXPECT_EQ(t.terminal.trimmedRow(9), std::string(79, '_'));
+  EXPECT_EQ(t.terminal.trimmedRow(11),
+            "       Pantrykeep needs some additional information to configure");
+  EXPECT_EQ(t.terminal.textAt(13, 8, 40), "using Menu option 9 (Set Configuration).");
+  EXPECT_EQ(t.terminal.textAt(15, 25, 27), "(Press Any Key To Continue)");
+  EXPECT_EQ(t.terminal.cellAt(3, 25).foreground, platform::colors::brightWhite);
+  EXPECT_EQ(t.terminal.cellAt(3, 25).background, platform::colors::black);
+}
+
+TEST_F(StartUpTest, StoreListShowsEveryStoreAndThePromptBelowIt) {
+  configure(1, 3);
+  addStore('1', "CORNER MARKET");
+  addStore('2', "**** CLOSED");
+  addStore('3', "****X");
+  EXPECT_THROW(run(), ScriptEnded);
+
+  EXPECT_EQ(t.terminal.textAt(13, 30, 19), "1 - CORNER MARKET  ");
+  EXPECT_EQ(t.terminal.textAt(14, 30, 19), "2 - **** EMPTY ****");
+  EXPECT_EQ(t.terminal.textAt(15, 30, 19), "3 - ****X          ");
+  EXPECT_EQ(t.terminal.trimmedRow(17), std::string(29, ' ') + "Enter Store Number");
+  EXPECT_EQ(t.terminal.rowText(25).substr(0, 79),
+            "    Enter Store Number or Press Esc to End Program" + std::string(29, ' '));
+  EXPECT_EQ(t.terminal.cellAt(25, 1).foreground, platform::colors::blue);
+  EXPECT_EQ(t.terminal.cellAt(25, 1).background, platform::colors::lightGrey);
+  EXPECT_FALSE(t.terminal.written(25, 80));
+  EXPECT_EQ(t.terminal.cellAt(3, 25).foreground, platform::colors::yellow);
+  EXPECT_EQ(t.terminal.cellAt(13, 30).background, platform::colors::blue);
+  EXPECT_EQ(t.terminal.cursorRow(), 17);
+  EXPECT_EQ(t.terminal.cursorColumn(), 49);
+  EXPECT_EQ(t.files.openCount(), 0);
+}
+
+TEST_F(StartUpTest, StorePromptIgnoresKeysThatNameNoStore) {
+  configure(0, 1);
+  addStore('1', "ONLY");
+  t.keyboard.type("20a");
+  t.keyboard.pressFunction(1);
+  t.keyboard.pressEnter();
+  EXPECT_THROW(run(), ScriptEnded);
+  EXPECT_EQ(t.terminal.textAt(15, 30, 19), "Enter Store Number ");
+  EXPECT_EQ(t.files.openCount(), 0);
+}
+
+TEST_F(StartUpTest, MainMenuShowsTheStoreAndEveryOption) {
+  configure(1, 1);
+  addStore('1', "CORNER MARKET");
+  t.keyboard.type("1");
+  EXPECT_THROW(run(), ScriptEnded);
+
+  EXPECT_EQ(t.terminal.rowText(1),
+            "Pantrykeep 2.0       CORNER MARKET                        Main Menu" +
+                std::string(13, ' '));
+  const std::string expected = R"(
+
+
+
+
+                    Select one of the following :
+
+                    0 = Select New Store or Exit
+                    1 = Maintain Shopping Master File
+                    2 = Select Items
+
+                    3 = Print Shopping Master
+                    4 = Print Shopping Guide Listing
+                    5 = Print Shopping List
+                    6 = Print Price Comparison Report
+
+                    7 = Clear Old Shopping List
+                    8 = ReBuild Shopping Master
+                    9 = Set Configuration)";
+  std::string rows;
+  for (int row = 2; row <= 19; ++row) {
+    rows += (row > 2 ? "\n" : "") + t.terminal.trimmedRow(row);
+  }
+  EXPECT_EQ(rows, expected.substr(1));
+  EXPECT_EQ(t.terminal.trimmedRow(25), "    Enter Program Selection 0-7");
+  EXPECT_EQ(t.terminal.cellAt(6, 21).foreground, platform::colors::brightWhite);
+  EXPECT_EQ(t.terminal.cellAt(6, 21).background, platform::colors::blue);
+}
+
+TEST_F(StartUpTest, EveryKeyButOneToNineAtTheMenuRestarts) {
+  configure(0, 1);
+  addStore('1', "ONLY");
+  t.keyboard.type("1");
+  t.keyboard.type("0");
+  t.keyboard.type("1");
+  t.keyboard.pressFunction(1);
+  t.keyboard.type("1");
+  t.keyboard.pressEnter();
+  t.keyboard.pressEscape();
+  EXPECT_EQ(run(), 0);
+  int configurationReads = 0;
+  for (const std::string& entry : t.files.log()) {
+    configurationReads += entry == "readText PKEEP.CFG";
+  }
+  EXPECT_EQ(configurationReads, 4);
+  EXPECT_EQ(t.files.openCount(), 0);
+}
+
+TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
+  configure(0, 1);
+  t.files.failOpen("ITEM1.DAT", ErrorNumber::permissionDenied);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(t.terminal.trimmedRow(15),
+            "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  70");
+  EXPECT_EQ(t.terminal.trimmedRow(16),
+            "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
+  EXPECT_EQ(t.terminal.cellAt(15, 5).background, platform::colors::lightGrey);
+  EXPECT_EQ(t.terminal.cursorRow(), 17);
+}
+
+}  // namespace
+}  // namespace pantrykeep::app

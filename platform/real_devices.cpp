@@ -1,10 +1,49 @@
 #include "platform/real_devices.h"
 
+#include <exception>
+
+#include "platform/curses_session.h"
+#include "platform/file_printer.h"
+#include "platform/ncurses_keyboard.h"
+#include "platform/ncurses_terminal.h"
+#include "platform/posix_files.h"
+#include "platform/terminal_bell.h"
+
 namespace pantrykeep::platform {
 
-struct RealDevices::Parts {};
-RealDevices::RealDevices() = default;
-RealDevices::~RealDevices() = default;
-Devices& RealDevices::devices() { throw 0; }
+namespace {
+
+std::terminate_handler previousTerminate = nullptr;
+
+// An exception nobody caught skips every destructor; the terminal must
+// still be usable afterwards.
+[[noreturn]] void restoreAndTerminate() {
+  endCurses();
+  if (previousTerminate != nullptr) {
+    previousTerminate();
+  }
+  std::abort();
+}
+
+}  // namespace
+
+struct RealDevices::Parts {
+  NcursesTerminal terminal;
+  NcursesKeyboard keyboard{terminal};
+  TerminalBell bell;
+  FilePrinter printer;
+  PosixFiles files;
+  Devices devices{terminal, keyboard, bell, printer, files};
+};
+
+RealDevices::RealDevices() : parts_(std::make_unique<Parts>()) {
+  previousTerminate = std::set_terminate(restoreAndTerminate);
+}
+
+RealDevices::~RealDevices() {
+  std::set_terminate(previousTerminate);
+}
+
+Devices& RealDevices::devices() { return parts_->devices; }
 
 }  // namespace pantrykeep::platform

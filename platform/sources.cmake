@@ -1,5 +1,20 @@
 list(APPEND CORE_SOURCES
+  platform/color_mapping.cpp
+  platform/cp437.cpp
+  platform/curses_session.cpp
+  platform/end_signals.cpp
+  platform/file_printer.cpp
+  platform/key_decoding.cpp
+  platform/ncurses_keyboard.cpp
+  platform/ncurses_terminal.cpp
+  platform/posix_files.cpp
   platform/real_devices.cpp
+  platform/terminal_bell.cpp
 )
 list(APPEND TEST_SOURCES
+  platform/color_mapping_test.cpp
+  platform/cp437_test.cpp
+  platform/file_printer_test.cpp
+  platform/key_decoding_test.cpp
+  platform/posix_files_test.cpp
 )

@@ -3,4 +3,5 @@ list(APPEND TEST_SOURCES
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
   testsupport/scripted_keyboard.cpp
+  testsupport/temporary_directory.cpp
 )

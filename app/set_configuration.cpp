@@ -1,0 +1,207 @@
+#include "app/set_configuration.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "console/console.h"
+#include "console/keyboard_entry.h"
+#include "console/number_format.h"
+#include "console/prompt_line.h"
+#include "console/screen_frame.h"
+
+namespace pantrykeep::app {
+
+namespace {
+
+constexpr int textColumn = 10;
+constexpr std::string_view colorQuestion = "Do You Have a Color Monitor  Y";
+constexpr std::string_view storeCountQuestion = "How Many Stores will you be Maintaining  ";
+constexpr std::string_view changeQuestion = "Do You Wish to Change this Entry  N";
+constexpr std::string_view confirmQuestion = "Are All Entries OK  Y";
+constexpr std::string_view orderEntryLine = "Enter Store No.'s  [    ]";
+
+// An answer passes when it is a piece of the allowed text; so does the
+// empty answer.
+bool containedIn(const std::string& answer, std::string_view allowed) {
+  return allowed.find(answer) != std::string_view::npos;
+}
+
+std::string upperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+int wholeValue(std::string_view text) {
+  return console::integerOf(console::numberValue(text)).value_or(0);
+}
+
+// Shows the question on its own cleared row and reads the answer typed at
+// `answerColumn`.
+std::string ask(console::Console& console, int row, std::string_view question,
+                std::string_view prompt, int answerColumn, bool cursorVisible) {
+  console::printAt(console, row, textColumn, console::blanks(69));
+  console::printAt(console, row, textColumn, question);
+  console::showPrompt(console, prompt);
+  console.screen().locate(row, answerColumn, cursorVisible);
+  return console::typedEntry(console);
+}
+
+void drawScreen(console::Console& console) {
+  console.normalColors();
+  console.screen().clear();
+  console.entryRow = 1;
+  console.entryColumn = 1;
+  console::showPrompt(console, console::promptProgramSelection);
+  console::printTitleLine(console,
+                          console::titleLine({console::blanks(40), "Set Configuration"}));
+}
+
+std::int16_t askColorMonitor(console::Console& console) {
+  for (;;) {
+    std::string answer =
+        ask(console, 5, colorQuestion, console::promptYesNo, 39, true);
+    answer = upperCase(answer.empty() ? "Y" : answer);
+    if (containedIn(answer, "YN")) {
+      return answer == "N" ? 0 : 1;
+    }
+  }
+}
+
+std::string defaultDigit(const Configuration& configuration) {
+  return configuration.storeCount == 0 ? "1" : std::to_string(configuration.storeCount);
+}
+
+void setDefaultOrder(Configuration& configuration) {
+  static constexpr std::string_view defaults[] = {"0000", "1200", "1230", "1234"};
+  const std::string_view digits = defaults[std::min(configuration.storeCount, std::int16_t{4}) - 1];
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    configuration.storeOrder.texts[k] = std::string(1, digits[k]);
+  }
+}
+
+// Sets the number of stores; a changed number brings back the default order.
+void askStoreCount(console::Console& console, Configuration& configuration) {
+  for (;;) {
+    const std::string question = std::string(storeCountQuestion) + defaultDigit(configuration);
+    std::string answer = ask(console, 7, question, console::promptStoreCount, 51, true);
+    if (answer.empty()) {
+      answer = defaultDigit(configuration);
+    }
+    const int value = wholeValue(answer);
+    if (!containedIn(answer, "123456789") || value > 9) {
+      continue;
+    }
+    if (value != configuration.storeCount) {
+      configuration.storeOrder.texts = {};
+    }
+    configuration.storeCount = static_cast<std::int16_t>(value);
+    if (configuration.storeOrder.texts[0].empty()) {
+      setDefaultOrder(configuration);
+    }
+    return;
+  }
+}
+
+std::string joinedOrder(const Configuration& configuration) {
+  std::string entry;
+  for (const std::string& text : configuration.storeOrder.texts) {
+    entry += text;
+  }
+  return entry;
+}
+
+bool wantsOrderChange(console::Console& console, const Configuration& configuration) {
+  console::printAt(console, 9, textColumn,
+                   "You will be maintaining more than 1 store and have the option");
+  console::printAt(console, 10, textColumn,
+                   "to select the order in which stores will be printed on the");
+  console::printAt(console, 11, textColumn,
+                   "Price Comparison Report. The format for this entry is nnnn.");
+  console::printAt(console, 12, textColumn,
+                   "The current value of this entry is [" + joinedOrder(configuration) + "]");
+  for (;;) {
+    std::string answer = ask(console, 14, changeQuestion, console::promptYesNo, 44, false);
+    answer = upperCase(answer.empty() ? "N" : answer);
+    if (containedIn(answer, "YN")) {
+      return answer != "N";
+    }
+  }
+}
+
+void showOrderEntryHelp(console::Console& console) {
+  console::showPrompt(console, console::promptStoreOrder);
+  console::printAt(console, 16, textColumn,
+                   "Enter the store numbers and the order to be printed in");
+  console::printAt(console, 17, textColumn,
+                   "the format nnnn. If you have less than four stores enter");
+  console::printAt(console, 18, textColumn,
+                   "0 (zero) in trailing blanks. Examples [1467], [1200]");
+  console::printAt(console, 20, textColumn, orderEntryLine);
+}
+
+std::string readOrderEntry(console::Console& console) {
+  for (;;) {
+    console.screen().locate(20, 30, true);
+    console.screen().print(console::blanks(4));
+    console.screen().locate(20, 30, true);
+    std::string entry = console::typedEntry(console);
+    if (entry.size() >= 4) {
+      return entry;
+    }
+  }
+}
+
+// Each of the first four characters is a store number; other characters
+// count as 0.
+bool takeOrder(const std::string& entry, Configuration& configuration) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    configuration.storeOrder.numbers[k] =
+        static_cast<std::int16_t>(wholeValue(std::string_view(entry).substr(k, 1)));
+  }
+  return std::all_of(configuration.storeOrder.numbers.begin(),
+                     configuration.storeOrder.numbers.end(),
+                     [&](std::int16_t n) { return n <= configuration.storeCount; });
+}
+
+// Yes, or no (false).
+bool confirmed(console::Console& console) {
+  for (;;) {
+    const std::string answer =
+        upperCase(ask(console, 23, confirmQuestion, console::promptYesNo, 30, false));
+    if (containedIn(answer, "YN")) {
+      return answer != "N";
+    }
+  }
+}
+
+}  // namespace
+
+void setConfiguration(console::Console& console, platform::Files& files,
+                      Configuration& configuration, bool firstRun) {
+  for (;;) {
+    drawScreen(console);
+    configuration.colorMonitor = askColorMonitor(console);
+    askStoreCount(console, configuration);
+    std::string orderEntry = joinedOrder(configuration);
+    if (configuration.storeCount > 1 && wantsOrderChange(console, configuration)) {
+      showOrderEntryHelp(console);
+      orderEntry = readOrderEntry(console);
+    }
+    while (!takeOrder(orderEntry, configuration)) {
+      orderEntry = readOrderEntry(console);
+    }
+    if (confirmed(console)) {
+      writeConfiguration(files, configuration);
+      console.labelColors();
+      return;
+    }
+    configuration = Configuration{};
+    if (!firstRun) {
+      readConfiguration(files, configuration);
+    }
+  }
+}
+
+}  // namespace pantrykeep::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/configuration.h"
+
+namespace pantrykeep::console {
+class Console;
+}
+
+namespace pantrykeep::app {
+
+// The Set Configuration screen; returns once the file has been written.
+void setConfiguration(console::Console& console, platform::Files& files,
+                      Configuration& configuration, bool firstRun);
+
+}  // namespace pantrykeep::app

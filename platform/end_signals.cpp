@@ -1,0 +1,78 @@
+#include "platform/end_signals.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
+namespace pantrykeep::platform {
+
+namespace {
+
+volatile std::sig_atomic_t endFlag = 0;
+// A pipe the handler writes to, so a wait that began just before the
+// signal still wakes up.
+int wakePipe[2] = {-1, -1};
+
+extern "C" void onEndSignal(int) {
+  const int saved = errno;
+  endFlag = 1;
+  if (wakePipe[1] >= 0) {
+    [[maybe_unused]] const auto ignored = ::write(wakePipe[1], "x", 1);
+  }
+  errno = saved;
+}
+
+void makeWakePipe() {
+  if (wakePipe[0] >= 0 || ::pipe(wakePipe) != 0) {
+    return;
+  }
+  for (const int fd : wakePipe) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+}
+
+bool bytesWaiting(int fd) {
+  int count = 0;
+  return ::ioctl(fd, FIONREAD, &count) != 0 || count > 0;
+}
+
+}  // namespace
+
+void installEndSignals() {
+  makeWakePipe();
+  struct sigaction action = {};
+  action.sa_handler = onEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+bool endRequested() { return endFlag != 0; }
+
+bool waitForInput(int inputFd) {
+  if (endRequested()) {
+    return false;
+  }
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(inputFd, &readable);
+  if (wakePipe[0] >= 0) {
+    FD_SET(wakePipe[0], &readable);
+  }
+  const int highest = std::max(inputFd, wakePipe[0]);
+  if (::select(highest + 1, &readable, nullptr, nullptr, nullptr) > 0 &&
+      FD_ISSET(inputFd, &readable) && !bytesWaiting(inputFd)) {
+    // Readable with nothing to read: the terminal is gone.
+    endFlag = 1;
+  }
+  return !endRequested();
+}
+
+}  // namespace pantrykeep::platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pantrykeep::platform {
+
+// SIGINT, SIGTERM and SIGHUP ask the program to end: a flag, and a wake-up
+// for whoever waits for input.
+void installEndSignals();
+bool endRequested();
+// Blocks until `inputFd` has bytes or a signal arrived (a resize, say);
+// false once an end is requested or the input has closed.
+bool waitForInput(int inputFd);
+
+}  // namespace pantrykeep::platform

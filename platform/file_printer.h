@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/printer.h"
+
+namespace pantrykeep::platform {
+
+// The printer as a file every printed byte is appended to.
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::string path = "LPT1.PRN");
+
+  // Ready while the file can be opened for appending; otherwise the I/O
+  // error bit is set.
+  std::uint8_t status() override;
+  // Fails with deviceFault, or outOfPaper when the disk is full.
+  void write(std::string_view bytes, std::size_t& written) override;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace pantrykeep::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace pantrykeep::platform {
+
+class NcursesTerminal;
+
+// Keys read through ncursesw as PC key texts. Reading also shows what was
+// drawn, follows changes of the terminal's size, and ends on SIGINT,
+// SIGTERM, SIGHUP or a closed terminal.
+class NcursesKeyboard : public Keyboard {
+ public:
+  explicit NcursesKeyboard(NcursesTerminal& terminal);
+
+  std::string readKey() override;
+  // Also throws EndRequested, so a long report can be ended too.
+  std::optional<std::string> pollKey() override;
+
+ private:
+  std::optional<std::string> nextKey();
+
+  NcursesTerminal& terminal_;
+};
+
+}  // namespace pantrykeep::platform

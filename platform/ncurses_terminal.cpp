@@ -1,0 +1,161 @@
+#include "platform/ncurses_terminal.h"
+
+#include <curses.h>
+
+#include "platform/color_mapping.h"
+#include "platform/cp437.h"
+#include "platform/curses_session.h"
+
+namespace pantrykeep::platform {
+
+namespace {
+
+constexpr const char* sizeMessage = "Pantrykeep needs at least 80 columns by 25 rows.";
+constexpr const char* enlargeMessage = "Please make the terminal larger.";
+
+bool largeEnough() { return LINES >= screenRows && COLS >= screenColumns; }
+
+void showSizeMessage() {
+  erase();
+  attrset(A_NORMAL);
+  curs_set(0);
+  mvaddstr(0, 0, sizeMessage);
+  addstr("\n");
+  addstr(enlargeMessage);
+  wrefresh(stdscr);
+}
+
+bool inScreen(int row, int column) {
+  return row >= 1 && row <= screenRows && column >= 1 && column <= screenColumns;
+}
+
+}  // namespace
+
+NcursesTerminal::NcursesTerminal() {
+  startCurses();
+  resized();
+}
+
+NcursesTerminal::~NcursesTerminal() { restore(); }
+
+void NcursesTerminal::restore() {
+  showCursor();
+  endCurses();
+}
+
+void NcursesTerminal::clear(Color foreground, Color background) {
+  for (int row = 1; row <= screenRows; ++row) {
+    fill(row, foreground, background);
+  }
+  drawAll();
+}
+
+void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
+                          Color background) {
+  for (const char byte : bytes) {
+    if (!inScreen(row, column)) {
+      break;
+    }
+    cells_[row - 1][column - 1] = {static_cast<unsigned char>(byte), foreground, background};
+    drawCell(row, column);
+    ++column;
+  }
+  showCursor();
+}
+
+void NcursesTerminal::scrollUp(Color foreground, Color background) {
+  for (int row = 1; row < screenRows; ++row) {
+    cells_[row - 1] = cells_[row];
+  }
+  fill(screenRows, foreground, background);
+  drawAll();
+}
+
+void NcursesTerminal::placeCursor(int row, int column, bool visible) {
+  if (inScreen(row, column)) {
+    cursorRow_ = row;
+    cursorColumn_ = column;
+  }
+  cursorVisible_ = visible;
+  showCursor();
+}
+
+void NcursesTerminal::refresh() {
+  if (showing_) {
+    showCursor();
+    wrefresh(stdscr);
+  }
+}
+
+void NcursesTerminal::resized() {
+  showing_ = largeEnough();
+  if (!showing_) {
+    showSizeMessage();
+    return;
+  }
+  erase();
+  drawAll();
+  wrefresh(stdscr);
+}
+
+void NcursesTerminal::fill(int row, Color foreground, Color background) {
+  cells_[row - 1].fill({' ', foreground, background});
+}
+
+void NcursesTerminal::drawCell(int row, int column) {
+  if (!showing_) {
+    return;
+  }
+  const Cell& cell = cells_[row - 1][column - 1];
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+  if (has_colors()) {
+    const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
+    pair = pairFor(foreground.number, cursesBackground(cell.background));
+    attributes = foreground.bold ? A_BOLD : A_NORMAL;
+  } else {
+    // Without colours the grey background of the prompt line becomes reverse.
+    attributes = (cell.background == colors::lightGrey ? A_REVERSE : A_NORMAL) |
+                 (cell.foreground >= 8 ? A_BOLD : A_NORMAL);
+  }
+  const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(cell.byte)), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, attributes, pair, nullptr);
+  mvadd_wch(row - 1, column - 1, &shown);
+}
+
+void NcursesTerminal::drawAll() {
+  for (int row = 1; row <= screenRows; ++row) {
+    for (int column = 1; column <= screenColumns; ++column) {
+      drawCell(row, column);
+    }
+  }
+  showCursor();
+}
+
+void NcursesTerminal::showCursor() {
+  if (!showing_) {
+    return;
+  }
+  move(cursorRow_ - 1, cursorColumn_ - 1);
+  if (!cursorVisible_) {
+    curs_set(0);
+  } else if (curs_set(2) == ERR) {
+    curs_set(1);
+  }
+}
+
+short NcursesTerminal::pairFor(short foreground, short background) {
+  const auto key = std::make_pair(foreground, background);
+  if (const auto found = pairs_.find(key); found != pairs_.end()) {
+    return found->second;
+  }
+  const auto next = static_cast<short>(pairs_.size() + 1);
+  if (next >= COLOR_PAIRS || init_pair(next, foreground, background) == ERR) {
+    return 0;
+  }
+  pairs_.emplace(key, next);
+  return next;
+}
+
+}  // namespace pantrykeep::platform

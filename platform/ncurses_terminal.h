@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "platform/terminal.h"
+
+namespace pantrykeep::platform {
+
+// The 80x25 screen drawn through ncursesw at the top left of the terminal.
+// It keeps every cell, so a terminal that was too small and has grown
+// gets the whole screen back.
+class NcursesTerminal : public Terminal {
+ public:
+  NcursesTerminal();
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  void clear(Color foreground, Color background) override;
+  void put(int row, int column, std::string_view bytes, Color foreground,
+           Color background) override;
+  void scrollUp(Color foreground, Color background) override;
+  void placeCursor(int row, int column, bool visible) override;
+  // A terminal window has no border to colour.
+  void setBorder(Color) override {}
+  void refresh() override;
+
+  // Call when the terminal changed size: redraws the screen, or asks for a
+  // larger terminal while it is too small.
+  void resized();
+  // False while the terminal is too small for the screen.
+  bool showing() const { return showing_; }
+  // Leaves curses mode with the last screen still visible.
+  void restore();
+
+ private:
+  struct Cell {
+    unsigned char byte = ' ';
+    Color foreground = colors::lightGrey;
+    Color background = colors::black;
+  };
+
+  void fill(int row, Color foreground, Color background);
+  void drawCell(int row, int column);
+  void drawAll();
+  void showCursor();
+  short pairFor(short foreground, short background);
+
+  std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
+  std::map<std::pair<short, short>, short> pairs_;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  bool cursorVisible_ = false;
+  bool showing_ = false;
+};
+
+}  // namespace pantrykeep::platform

@@ -1,0 +1,222 @@
+#include "platform/posix_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace pantrykeep::platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& operation, const std::string& name) {
+  const int systemError = errno;
+  throw ProgramError(errorNumberFor(systemError),
+                     operation + " " + name + ": " + std::strerror(systemError));
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+int openOrFail(const std::string& name, int flags) {
+  const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    fail("open", name);
+  }
+  return fd;
+}
+
+void writeAll(int fd, const char* bytes, std::size_t size, off_t offset,
+              const std::string& name) {
+  while (size > 0) {
+    const ssize_t done = ::pwrite(fd, bytes, size, offset);
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      if (done == 0) {
+        errno = ENOSPC;
+      }
+      fail("write", name);
+    }
+    bytes += done;
+    size -= static_cast<std::size_t>(done);
+    offset += done;
+  }
+}
+
+void syncOrFail(int fd, const std::string& name) {
+  if (::fsync(fd) != 0) {
+    fail("sync", name);
+  }
+}
+
+// A rename is durable only once the directory holding it is synced. Some
+// file systems cannot sync a directory (EINVAL); there is nothing more to do.
+void syncCurrentDirectory() {
+  Descriptor directory(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
+    fail("sync", ".");
+  }
+}
+
+class PosixRecordFile : public RecordFile {
+ public:
+  explicit PosixRecordFile(const std::string& name)
+      : name_(name), fd_(openOrFail(name, O_RDWR | O_CREAT)) {}
+
+  RecordBytes read(int recordNumber) override {
+    RecordBytes bytes{};
+    const off_t start = offsetOf(recordNumber);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t done = ::pread(fd_.get(), bytes.data() + got, bytes.size() - got,
+                                   start + static_cast<off_t>(got));
+      if (done < 0 && errno == EINTR) {
+        continue;
+      }
+      if (done < 0) {
+        fail("read", name_);
+      }
+      if (done == 0) {
+        break;
+      }
+      got += static_cast<std::size_t>(done);
+    }
+    return bytes;
+  }
+
+  void write(int recordNumber, const RecordBytes& bytes) override {
+    writeAll(fd_.get(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+             offsetOf(recordNumber), name_);
+  }
+
+  std::int64_t length() override {
+    struct stat status = {};
+    if (::fstat(fd_.get(), &status) != 0) {
+      fail("stat", name_);
+    }
+    return status.st_size;
+  }
+
+  void sync() override { syncOrFail(fd_.get(), name_); }
+
+ private:
+  off_t offsetOf(int recordNumber) const {
+    if (recordNumber < 1) {
+      throw ProgramError(ErrorNumber::badRecordNumber,
+                         name_ + ": record " + std::to_string(recordNumber));
+    }
+    return static_cast<off_t>(recordNumber - 1) * recordSize;
+  }
+
+  std::string name_;
+  Descriptor fd_;
+};
+
+}  // namespace
+
+ErrorNumber errorNumberFor(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+      return ErrorNumber::fileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ErrorNumber::permissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return ErrorNumber::diskFull;
+    case EIO:
+      return ErrorNumber::deviceIo;
+    case EMFILE:
+    case ENFILE:
+      return ErrorNumber::tooManyFiles;
+    case EEXIST:
+      return ErrorNumber::fileAlreadyExists;
+    case EXDEV:
+      return ErrorNumber::renameAcrossDisks;
+    case ENOTDIR:
+      return ErrorNumber::pathNotFound;
+    case ENAMETOOLONG:
+      return ErrorNumber::badFileName;
+    case ENOMEM:
+      return ErrorNumber::outOfMemory;
+    default:
+      return ErrorNumber::pathFileAccess;
+  }
+}
+
+std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
+  return std::make_unique<PosixRecordFile>(name);
+}
+
+bool PosixFiles::exists(const std::string& name) {
+  struct stat status = {};
+  return ::stat(name.c_str(), &status) == 0;
+}
+
+std::string PosixFiles::readText(const std::string& name) {
+  Descriptor file(openOrFail(name, O_RDONLY));
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t done = ::read(file.get(), buffer, sizeof buffer);
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done < 0) {
+      fail("read", name);
+    }
+    if (done == 0) {
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(done));
+  }
+}
+
+// Written beside the file and renamed over it, so a failed write leaves
+// the old file whole.
+void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
+  const std::string temporary = name + ".TMP";
+  try {
+    Descriptor file(openOrFail(temporary, O_WRONLY | O_CREAT | O_TRUNC));
+    writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
+    syncOrFail(file.get(), temporary);
+  } catch (const ProgramError&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  rename(temporary, name);
+}
+
+void PosixFiles::remove(const std::string& name) {
+  if (::unlink(name.c_str()) != 0) {
+    fail("remove", name);
+  }
+}
+
+void PosixFiles::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    fail("rename", from + " to " + to);
+  }
+  syncCurrentDirectory();
+}
+
+}  // namespace pantrykeep::platform
