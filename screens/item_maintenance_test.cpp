@@ -53,9 +53,9 @@ TEST_F(ItemMaintenanceTest, ShowsAnItemWithLabelsInGreyAndValuesInWhite) {
 
      2.  Row Number      3
 
-     3.  Taxable         Y
+     3.  Taxable        Y
 
-     4.  Price Each       1.29
+     4.  Price Each      1.29
 
 
 
@@ -323,7 +323,7 @@ TEST_F(ItemMaintenanceTest, StoreRecordShowsNameAndTaxPercentUnderItsOwnLabels) 
   EXPECT_EQ(t.terminal.trimmedRow(7), "     1.  Store Name     CORNER MARKET");
   EXPECT_EQ(t.terminal.trimmedRow(9), "     2.  -Not Used-");
   EXPECT_EQ(t.terminal.trimmedRow(11), "     3.  -Not Used-");
-  EXPECT_EQ(t.terminal.trimmedRow(13), "     4.  Tax Percent      6.50");
+  EXPECT_EQ(t.terminal.trimmedRow(13), "     4.  Tax Percent     6.50");
   EXPECT_EQ(t.terminal.cellAt(9, 6).foreground, platform::colors::lightGrey);
   EXPECT_EQ(t.terminal.cellAt(13, 6).foreground, platform::colors::lightGrey);
 }

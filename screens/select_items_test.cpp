@@ -45,10 +45,10 @@ TEST_F(SelectItemsTest, ItemOnTheListIsShownAndGoesStraightToTheChangePrompt) {
         Desc.      Milk                Price   1.29
 
 
-     1. Quantity    2                 Total   2.58
+     1. Quantity    2                  Total   2.58
 
 
-     2. On List     Y
+     2. On List    Y
 
 
 
@@ -126,7 +126,7 @@ TEST_F(SelectItemsTest, ChangedQuantityPrintsItsTotalAgain) {
   t.keyboard.press("1");
   t.keyboard.typeLine("3");
   runUntilScriptEnds();
-  EXPECT_EQ(t.terminal.trimmedRow(10), "     1. Quantity    3                 Total   3.87");
+  EXPECT_EQ(t.terminal.trimmedRow(10), "     1. Quantity   3                   Total   3.87");
 }
 
 TEST_F(SelectItemsTest, ChosenEntriesStartFromTheirDefaultsAndOtherKeysAreIgnored) {
