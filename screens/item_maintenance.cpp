@@ -185,6 +185,8 @@ class ItemMaintenance {
     runFieldStep(console_, descriptionSpot, mode_, step);
   }
 
+  // The store record has no row or taxable flag: their steps only relabel,
+  // so the keys 2 and 3 change nothing there.
   void rowStep() {
     if (storeRecord_) {
       printLabel(console_, rowSpot.row, notUsedRowLabel);
@@ -272,15 +274,11 @@ class ItemMaintenance {
     }
   }
 
-  std::optional<int> changeField(const std::string& key) const {
-    if (key.size() != 1 || key[0] < '1' || key[0] > '4') {
+  static std::optional<int> changeField(const std::string& key) {
+    if (key.size() != 1 || key[0] < '1' || key[0] > '0' + fieldCount) {
       return std::nullopt;
     }
-    const int field = key[0] - '0';
-    if (storeRecord_ && (field == 2 || field == 3)) {
-      return std::nullopt;
-    }
-    return field;
+    return key[0] - '0';
   }
 
   void confirmDelete() {
