@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
 #include "screens/item_file_fixture.h"
@@ -143,6 +145,19 @@ TEST_F(ItemMaintenanceTest, DescriptionTakesAtMostFifteenCharactersAsTyped) {
   for (const auto& c : cases) {
     EXPECT_EQ(addWith(1, c).description, c.stored) << c.entry;
   }
+}
+
+TEST_F(ItemMaintenanceTest, LineLongerThanTheEntryTakesIsRefusedOnce) {
+  t.keyboard.pressEnter();
+  t.keyboard.typeLine(std::string(300, 'x'));
+  t.keyboard.type("\r\r\r\r\r");
+  leave();
+  run();
+  const auto errorTones = std::count_if(t.speaker.tones.begin(), t.speaker.tones.end(),
+                                        [](const auto& tone) { return tone.frequencyHz == 100; });
+  EXPECT_EQ(errorTones, 1);
+  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(3)});
+  EXPECT_EQ(at(3).description, blankDescription);
 }
 
 TEST_F(ItemMaintenanceTest, RowTakesOneToNinetyNineOrEmptyForZero) {
