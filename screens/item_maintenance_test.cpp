@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "console/prompt_line.h"
 #include "console/screen_frame.h"
 #include "screens/item_file_fixture.h"
 
