@@ -195,15 +195,24 @@ TEST_F(ItemMaintenanceTest, NewItemShowsTheSlotsOldValuesInThePrompts) {
 }
 
 TEST_F(ItemMaintenanceTest, NewItemKeepsQuantityButStartsOffTheList) {
-  t.keyboard.pressEnter();
-  t.keyboard.typeLine("Tea");
-  t.keyboard.typeLine("4");
-  t.keyboard.typeLine("y");
-  t.keyboard.typeLine("2.75");
-  t.keyboard.pressEnter();
-  leave();
-  run();
-  EXPECT_EQ(at(3).toBytes(), itemRecord("Tea", 4, 'Y', 2.75F, 4, ' ').toBytes());
+  struct Case {
+    char oldOnList;
+    char written;
+  };
+  for (const Case c : {Case{'Y', ' '}, Case{'N', 'N'}, Case{'\0', '\0'}}) {
+    SCOPED_TRACE(static_cast<int>(c.oldOnList));
+    resetFile();
+    put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, c.oldOnList, 'O'));
+    t.keyboard.pressEnter();
+    t.keyboard.typeLine("Tea");
+    t.keyboard.typeLine("4");
+    t.keyboard.typeLine("y");
+    t.keyboard.typeLine("2.75");
+    t.keyboard.pressEnter();
+    leave();
+    run();
+    EXPECT_EQ(at(3).toBytes(), itemRecord("Tea", 4, 'Y', 2.75F, 4, c.written).toBytes());
+  }
 }
 
 TEST_F(ItemMaintenanceTest, NewItemGoesIntoTheLowestSlotNotInUse) {
