@@ -29,16 +29,7 @@ std::string oneStoreConfiguration() {
 }
 
 std::string emptyStoreFile() {
-  store::ItemRecord neverUsed;
-  neverUsed.status = 'O';
-  std::string bytes;
-  for (int number = 1; number <= store::slotCount; ++number) {
-    const auto record = neverUsed.toBytes();
-    bytes.append(record.begin(), record.end());
-  }
-  const auto storeRecord = itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N').toBytes();
-  bytes.append(storeRecord.begin(), storeRecord.end());
-  return bytes;
+  return storeFileBytes(itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
 }
 
 testing::AssertionResult shows(PtySession& session, std::string_view text) {
