@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "testsupport/pty_session.h"
 
@@ -126,18 +127,31 @@ TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
   EXPECT_EQ(session.readFile("ITEM1.DAT"), itemFile);
 }
 
+// With only eight colours bright white is light grey made bold.
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
-  PtySession session;
-  ASSERT_TRUE(startAtStorePrompt(session));
-  session.type("1");
-  ASSERT_TRUE(atMainMenu(session));
-  EXPECT_TRUE(sameColors(session.cellColors(6, 21), brightWhite, blue));
-  EXPECT_TRUE(sameColors(session.cellColors(1, 1), brightWhite, blue));
-  EXPECT_TRUE(sameColors(session.cellColors(20, 60), brightWhite, blue)) << "the background";
-  EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
-  EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
-  EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
-  EXPECT_FALSE(session.cursorVisible());
+  struct Case {
+    const char* term;
+    int brightForeground;
+    bool bold;
+  };
+  const Case cases[] = {{"xterm-256color", brightWhite, false}, {"xterm", lightGrey, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    PtySession session(PtyOptions{.term = c.term});
+    ASSERT_TRUE(startAtStorePrompt(session));
+    session.type("1");
+    ASSERT_TRUE(atMainMenu(session));
+    for (const auto& [row, column] : {std::pair{1, 1}, {6, 21}, {20, 60}}) {
+      SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+      const CellColors cell = session.cellColors(row, column);
+      EXPECT_TRUE(sameColors(cell, c.brightForeground, blue));
+      EXPECT_EQ(cell.bold, c.bold);
+    }
+    EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
+    EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
+    EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
+    EXPECT_FALSE(session.cursorVisible());
+  }
 }
 
 // F1 carries no text at the main menu, so it restarts like 0 does; at the
