@@ -1,19 +1,145 @@
 #include "reports/report_output.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "console/console.h"
+#include "console/keyboard_entry.h"
+#include "console/prompt_line.h"
+#include "console/screen_frame.h"
+#include "platform/printer.h"
+#include "platform/program_error.h"
+#include "reports/printer_ready.h"
+
 namespace pantrykeep::reports {
 
-ReportOutput::ReportOutput(ReportContext& context) : context_(context) {}
-ReportOutput::~ReportOutput() = default;
-void ReportOutput::printerReadyPrompt() {}
-void ReportOutput::text(std::string_view /*bytes*/) {}
-void ReportOutput::endLine() {}
-void ReportOutput::lineFeed() {}
-void ReportOutput::formFeed() {}
-bool ReportOutput::takeCancelRequest() { return false; }
-void ReportOutput::send(std::string_view /*bytes*/) {}
-bool ReportOutput::toScreen() const { return false; }
-void showStatus(console::Console& /*console*/, std::string_view /*text*/) {}
-char chooseOutput(console::Console& /*console*/) { return 'P'; }
-void screenPause(console::Console& /*console*/, int /*column*/) {}
+namespace {
+constexpr std::string_view choiceText = "S = Print to Screen   P = Print to Printer P";
+constexpr std::string_view pauseText = "Press Any Key to Continue";
+constexpr int statusRow = 12;
+constexpr int statusColumn = 25;
+constexpr std::size_t statusBlanks = 75;
+constexpr int choiceColumn = 15;
+constexpr int choiceEntryColumn = 58;
+constexpr int pauseRow = 24;
+
+std::string upperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+}  // namespace
+
+ReportOutput::ReportOutput(ReportContext& context) : context_(context) {
+  context_.report.outputMode = 'P';
+}
+
+ReportOutput::~ReportOutput() {
+  context_.console.keys().disarmCancel();
+  context_.report.cancelRequest = 0;
+}
+
+void ReportOutput::printerReadyPrompt() {
+  reports::printerReadyPrompt(context_.console, context_.printer,
+                              [this] { onCancelKey(context_); });
+}
+
+void ReportOutput::text(std::string_view bytes) {
+  if (toScreen()) {
+    context_.console.screen().print(bytes);
+  } else {
+    pending_ += bytes;
+  }
+}
+
+void ReportOutput::endLine() { finishStep("\r\n"); }
+
+void ReportOutput::lineFeed() { finishStep("\n"); }
+
+void ReportOutput::formFeed() {
+  if (!toScreen()) {
+    finishStep("\f");
+  }
+}
+
+bool ReportOutput::takeCancelRequest() {
+  if (context_.report.cancelRequest != 1) {
+    return false;
+  }
+  context_.report.cancelRequest = 0;
+  return true;
+}
+
+bool ReportOutput::countItemLine() {
+  const int limit = toScreen() ? screenPageLines : printedPageLines;
+  return ++context_.report.pageLineCount > limit;
+}
+
+bool ReportOutput::toScreen() const { return context_.report.outputMode == 'S'; }
+
+void ReportOutput::finishStep(std::string_view ending) {
+  if (toScreen()) {
+    context_.console.screen().endLine();
+  } else {
+    pending_ += ending;
+    send(pending_);
+    pending_.clear();
+  }
+  context_.console.keys().pollCancel();
+}
+
+// A printer error is shown and the step retried from the first byte that
+// did not go out; any other error ends the report and goes on up.
+void ReportOutput::send(std::string_view bytes) {
+  for (;;) {
+    std::size_t written = 0;
+    try {
+      context_.printer.write(bytes, written);
+      return;
+    } catch (const platform::ProgramError& error) {
+      if (!platform::isPrinterError(error.number())) {
+        throw;
+      }
+      bytes.remove_prefix(std::min(written, bytes.size()));
+      showPrinterNotReady(context_.console);
+    }
+  }
+}
+
+void onCancelKey(ReportContext& context) {
+  context.report.cancelRequest = 1;
+  context.console.keys().disarmCancel();
+}
+
+void showStatus(console::Console& console, std::string_view text) {
+  console.screen().setCursorVisible(false);
+  console::printAt(console, statusRow, 1, console::blanks(statusBlanks));
+  console.reverseColors();
+  console::printAt(console, statusRow, statusColumn, text);
+  console.labelColors();
+}
+
+char chooseOutput(console::Console& console) {
+  for (;;) {
+    console::printAt(console, statusRow, 1, console::blanks(statusBlanks));
+    console::printAt(console, statusRow, choiceColumn, choiceText);
+    console::showPrompt(console, console::promptScreenPrinter);
+    console.screen().locate(statusRow, choiceEntryColumn, true);
+    std::string entry = upperCase(console::typedEntry(console));
+    if (entry.empty()) {
+      entry = "P";
+    }
+    if (entry == "S" || entry == "P") {
+      return entry.front();
+    }
+  }
+}
+
+void screenPause(console::Console& console, int column) {
+  console::printAt(console, pauseRow, column, pauseText);
+  console::waitAnyKey(console);
+  console.screen().clear();
+}
 
 }  // namespace pantrykeep::reports

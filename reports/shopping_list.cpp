@@ -1,7 +1,176 @@
 #include "reports/shopping_list.h"
 
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/number_format.h"
+#include "console/screen_frame.h"
+#include "reports/report_output.h"
+#include "store/record_loading.h"
+#include "store/store_state.h"
+
 namespace pantrykeep::reports {
 
-void runShoppingList(ReportContext& /*context*/) {}
+namespace {
+constexpr std::string_view statusText = "  Printing Shopping List";
+constexpr std::string_view headingItem = "ITEM                   ROW";
+constexpr std::string_view headingColumns = "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL";
+constexpr std::string_view amountMask = "###.##";
+constexpr int listPauseColumn = 10;
+constexpr int totalsPauseColumn = 1;
+constexpr std::size_t amountIndent = 26;
+
+// Every product and sum is worked out in double and kept in single
+// precision; only the masks round to cents.
+float single(double value) { return static_cast<float>(value); }
+float product(float a, float b) { return single(static_cast<double>(a) * b); }
+
+struct Totals {
+  float taxFactor = 1;
+  float groceryTotal = 0;
+  float taxGroceryTotal = 0;
+};
+
+class ShoppingList {
+ public:
+  explicit ShoppingList(ReportContext& context) : context_(context), out_(context) {}
+
+  void run() {
+    console::drawFrame(context_.console, title());
+    context_.store.readRecord(store::storeRecordNumber);
+    totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
+    context_.store.loadMode = store::loadShoppingList;
+    store::loadRecords(context_.console, context_.store);
+    store::sortRecords(context_.console, context_.store);
+    context_.report.outputMode = chooseOutput(context_.console);
+    if (!out_.toScreen()) {
+      out_.printerReadyPrompt();
+      showStatus(context_.console, statusText);
+    }
+    heading();
+    const bool cancelled = listItems();
+    finish(cancelled);
+  }
+
+ private:
+  std::string title() const {
+    const store::StoreState& store = context_.store;
+    return console::titleLine({console::blanks(16), "Shopping List   Store  ",
+                               std::string(1, store.currentStoreNumber), console::blanks(2),
+                               store.currentStoreName});
+  }
+
+  void heading() {
+    if (out_.toScreen()) {
+      context_.console.normalColors();
+      context_.console.screen().clear();
+      context_.console.screen().setCursorVisible(false);
+    }
+    out_.text(title());
+    out_.endLine();
+    out_.endLine();
+    out_.text(headingItem);
+    out_.endLine();
+    out_.text(headingColumns);
+    out_.endLine();
+    if (!out_.toScreen()) {
+      out_.lineFeed();
+      out_.endLine();
+    }
+    context_.report.pageLineCount = 1;
+  }
+
+  // True when F10 ended the list early.
+  bool listItems() {
+    const store::StoreState& store = context_.store;
+    for (int k = 1; k <= store.keyCount; ++k) {
+      const int itemNumber = store::itemNumberOfKey(store.sortKeys[k]);
+      context_.store.readRecord(itemNumber);
+      const float lineTotal = itemLine(itemNumber);
+      if (out_.takeCancelRequest()) {
+        return true;
+      }
+      addToTotals(lineTotal);
+      if (out_.countItemLine()) {
+        newPage(listPauseColumn);
+      }
+    }
+    return false;
+  }
+
+  float itemLine(int itemNumber) {
+    const store::ItemRecord& item = context_.store.currentRecord;
+    const bool taxable = item.taxable == 'Y';
+    const float lineTotal = product(static_cast<float>(item.quantity), item.price);
+    const float shown = taxable ? product(lineTotal, totals_.taxFactor) : lineTotal;
+    out_.text(console::formatWithMask(itemNumber, "###  "));
+    out_.text(item.description);
+    out_.text(console::blanks(3));
+    out_.text(console::formatWithMask(item.row, "##   "));
+    out_.text(console::formatWithMask(item.quantity, "##  "));
+    out_.text(console::formatWithMask(item.price, "##.## "));
+    out_.text(console::formatWithMask(shown, "###.## "));
+    out_.text(taxable ? " T" : "  ");
+    out_.endLine();
+    return lineTotal;
+  }
+
+  void addToTotals(float lineTotal) {
+    const bool taxable = context_.store.currentRecord.taxable == 'Y';
+    float& total = taxable ? totals_.taxGroceryTotal : totals_.groceryTotal;
+    total = single(static_cast<double>(total) + lineTotal);
+  }
+
+  void newPage(int pauseColumn) {
+    if (out_.toScreen()) {
+      screenPause(context_.console, pauseColumn);
+    } else {
+      out_.formFeed();
+    }
+    heading();
+  }
+
+  void finish(bool cancelled) {
+    if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
+      newPage(listPauseColumn);
+    }
+    if (cancelled) {
+      out_.formFeed();
+      return;
+    }
+    writeTotals();
+    if (out_.toScreen()) {
+      screenPause(context_.console, totalsPauseColumn);
+    } else {
+      out_.formFeed();
+    }
+  }
+
+  void writeTotals() {
+    const float taxed = product(totals_.taxGroceryTotal, totals_.taxFactor);
+    const float listTotal = single(
+        static_cast<double>(totals_.taxGroceryTotal) * totals_.taxFactor + totals_.groceryTotal);
+    out_.lineFeed();
+    amountLine("    GROCERY ", totals_.groceryTotal);
+    amountLine("TAX GROCERY ", taxed);
+    amountLine("      TOTAL ", listTotal);
+  }
+
+  void amountLine(std::string_view label, float amount) {
+    out_.text(console::blanks(amountIndent));
+    out_.text(label);
+    out_.text(console::formatWithMask(amount, amountMask));
+    out_.endLine();
+  }
+
+  ReportContext& context_;
+  ReportOutput out_;
+  // Local to one run, so every run starts its sums from zero.
+  Totals totals_;
+};
+}  // namespace
+
+void runShoppingList(ReportContext& context) { ShoppingList(context).run(); }
 
 }  // namespace pantrykeep::reports

@@ -1,13 +1,17 @@
 list(APPEND CORE_SOURCES
   reports/master_listing.cpp
   reports/price_comparison.cpp
+  reports/printed_pages.cpp
+  reports/printer_ready.cpp
   reports/report_output.cpp
   reports/shopping_guide.cpp
   reports/shopping_list.cpp
 )
 list(APPEND TEST_SOURCES
+  reports/listing_fixture.cpp
   reports/master_listing_test.cpp
   reports/price_comparison_test.cpp
+  reports/printer_ready_test.cpp
   reports/report_output_test.cpp
   reports/shopping_guide_test.cpp
   reports/shopping_list_test.cpp

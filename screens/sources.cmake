@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  screens/item_entry.cpp
   screens/item_maintenance.cpp
   screens/select_items.cpp
 )

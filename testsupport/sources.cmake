@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
+  testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp

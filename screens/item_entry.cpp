@@ -1,0 +1,84 @@
+#include "screens/item_entry.h"
+
+#include "console/console.h"
+#include "console/keyboard_entry.h"
+#include "console/number_format.h"
+#include "console/prompt_line.h"
+#include "console/screen_frame.h"
+#include "store/store_state.h"
+
+namespace pantrykeep::screens {
+
+namespace {
+constexpr int labelIndent = 5;
+constexpr int changeRow = 20;
+constexpr int changeColumn = 10;
+constexpr std::string_view changeText = "Enter Field # to Change or Press Enter to Update Record";
+}  // namespace
+
+void beginEntryField(console::Console& console, const FieldSpot& spot) {
+  console.entryRow = static_cast<float>(spot.row);
+  console.entryColumn = static_cast<float>(spot.column);
+  console::entryField(console, spot.width);
+}
+
+void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
+                  const FieldStep& step) {
+  for (;;) {
+    beginEntryField(console, spot);
+    step.prompt();
+    if (mode == EntryMode::show) {
+      step.show();
+      return;
+    }
+    const std::string text =
+        step.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
+    if (text.size() <= static_cast<std::size_t>(spot.width) && step.accept(text)) {
+      return;
+    }
+    console.errorTone();
+  }
+}
+
+void printAtField(console::Console& console, const FieldSpot& spot, std::string_view text) {
+  console.screen().locate(spot.row, spot.column, true);
+  console.screen().print(text);
+}
+
+void printLabel(console::Console& console, int row, std::string_view label) {
+  console.labelColors();
+  console::printAt(console, row, 1, console::blanks(labelIndent) + std::string(label));
+  console.normalColors();
+}
+
+std::optional<int> integerEntryIn(std::string_view text, int low, int high) {
+  const auto value = console::integerOf(console::numberValue(text));
+  if (!value || *value < low || *value > high) {
+    return std::nullopt;
+  }
+  return *value;
+}
+
+std::optional<int> itemNumberOf(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(itemNumberSpot.width)) {
+    return std::nullopt;
+  }
+  return integerEntryIn(text, 1, store::slotCount);
+}
+
+std::string askItemNumber(console::Console& console, std::string_view prompt) {
+  console::assignF1End(console);
+  beginEntryField(console, itemNumberSpot);
+  console::showPrompt(console, prompt);
+  return console::typedEntry(console);
+}
+
+void showChangePrompt(console::Console& console, std::string_view prompt) {
+  console.entryRow = changeRow;
+  console.entryColumn = changeColumn;
+  console::showPrompt(console, prompt);
+  console::printAt(console, changeRow, changeColumn, changeText);
+  console.screen().setCursorVisible(true);
+}
+
+}  // namespace pantrykeep::screens

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/item_record.h"
+#include "store/store_state.h"
+#include "testsupport/test_devices.h"
+
+namespace pantrykeep::screens {
+
+inline store::ItemRecord itemRecord(std::string_view description, int row, char taxable,
+                                    float price, int quantity = 0, char onList = ' ',
+                                    char status = 'U') {
+  store::ItemRecord record;
+  record.status = status;
+  record.setDescription(description);
+  record.row = static_cast<std::int16_t>(row);
+  record.taxable = taxable;
+  record.price = price;
+  record.quantity = static_cast<std::int16_t>(quantity);
+  record.onList = onList;
+  return record;
+}
+
+// An entry typed into one field, and what the record holds after the pass.
+template <class Value>
+struct FieldCase {
+  std::string entry;
+  bool accepted;
+  Value stored;
+};
+
+// A store file open on channel 1 as the item screens find it: a few items,
+// slot 3 holding a deleted item, the other slots never used, and the store
+// record with its name and tax percent.
+class ItemFileFixture : public ::testing::Test {
+ protected:
+  static constexpr const char* fileName = "ITEM1.DAT";
+
+  ItemFileFixture() {
+    t.console.backgroundColor = platform::colors::blue;
+    resetFile();
+    state.channel1 = t.files.openRecords(fileName);
+    state.currentStoreName = at(store::storeRecordNumber).description;
+  }
+
+  // Back to the starting file, with no tones or file log.
+  void resetFile() {
+    store::ItemRecord neverUsed;
+    neverUsed.status = 'O';
+    std::string bytes;
+    for (int number = 1; number <= store::storeRecordNumber; ++number) {
+      const auto record = neverUsed.toBytes();
+      bytes.append(record.begin(), record.end());
+    }
+    t.files.setBytes(fileName, bytes);
+    put(1, itemRecord("Milk", 3, 'Y', 1.29F, 2, 'Y'));
+    put(2, itemRecord("Bread", 5, ' ', 2.5F));
+    put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, 'Y', 'O'));
+    put(4, itemRecord("Eggs", 7, ' ', 3.0F, 1, ' '));
+    put(store::slotCount, itemRecord("Last", 9, ' ', 0.5F));
+    put(store::storeRecordNumber, itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N'));
+    t.files.clearLog();
+    t.speaker.tones.clear();
+  }
+
+  void put(int number, const store::ItemRecord& record) {
+    std::string bytes = t.files.bytes(fileName);
+    const auto recordBytes = record.toBytes();
+    std::copy(recordBytes.begin(), recordBytes.end(),
+              bytes.begin() + (number - 1) * platform::recordSize);
+    t.files.setBytes(fileName, bytes);
+  }
+
+  store::ItemRecord at(int number) const {
+    return store::ItemRecord::fromBytes(t.files.record(fileName, number));
+  }
+
+  std::vector<std::string> writes() const {
+    std::vector<std::string> found;
+    for (const std::string& entry : t.files.log()) {
+      if (entry.rfind("write ", 0) == 0) {
+        found.push_back(entry);
+      }
+    }
+    return found;
+  }
+
+  // Types `entry` into entry `field` of `count` and Enter into the others; a
+  // refused entry is followed by Enter, which gives the empty value.
+  template <class Value>
+  void typeIntoField(int count, int field, const FieldCase<Value>& c) {
+    for (int f = 1; f <= count; ++f) {
+      if (f == field) {
+        t.keyboard.typeLine(c.entry);
+      }
+      if (f != field || !c.accepted) {
+        t.keyboard.pressEnter();
+      }
+    }
+  }
+
+  // After a pass that ended in an update of `number` and F1 at the next
+  // item-number prompt: only a refused entry sounded the tone.
+  template <class Value>
+  store::ItemRecord updated(int number, const FieldCase<Value>& c) {
+    SCOPED_TRACE("entry '" + c.entry + "'");
+    EXPECT_EQ(t.toneCount(), c.accepted ? 0 : 1);
+    EXPECT_EQ(writes(), std::vector<std::string>{writeOf(number)});
+    return at(number);
+  }
+
+  static std::string writeOf(int number) {
+    return "write " + std::string(fileName) + " " + std::to_string(number);
+  }
+
+  testsupport::TestDevices t;
+  store::StoreState state{t.files};
+};
+
+}  // namespace pantrykeep::screens

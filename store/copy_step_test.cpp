@@ -1,0 +1,117 @@
+#include "store/copy_step.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "store/item_file_fixture.h"
+
+namespace pantrykeep::store {
+namespace {
+
+using platform::colors::lightGrey;
+
+class CopyStepTest : public StoreTest {
+ protected:
+  // The rebuild's files: the store on channel 1, its ".NEW" file on channel 2.
+  void runRebuildForm(const std::map<int, ItemRecord>& items) {
+    openStore('1', itemFileBytes(items, tax));
+    state.channel2 = t.files.openRecords("ITEM1.NEW");
+    state.loadMode = 1;
+    runCopyStep(t.console, state);
+  }
+
+  const ItemRecord tax = storeRecord("CORNER MARKET", 6.5F);
+  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
+  const ItemRecord apples9 = itemRecord("APPLES", 1, ' ', 1.29F, 3, ' ');
+  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 1, 'N');
+  const ItemRecord apples31 = itemRecord("APPLES", 2, 'Y', 0.5F, 6, 'Y');
+};
+
+TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {
+  runRebuildForm({{5, peas}, {9, apples9}, {30, milk}, {31, apples31}});
+
+  EXPECT_EQ(t.files.bytes("ITEM1.DAT").size(), 361U * 26);
+  EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
+  EXPECT_EQ(recordOf('1', 2), apples31.toBytes());
+  EXPECT_EQ(recordOf('1', 3), milk.toBytes());
+  EXPECT_EQ(recordOf('1', 4), peas.toBytes());
+  // Empty slots carry the last item copied, with only the status changed.
+  ItemRecord empty = peas;
+  empty.status = 'O';
+  for (int r = 5; r <= slotCount; ++r) {
+    ASSERT_EQ(recordOf('1', r), empty.toBytes()) << "record " << r;
+  }
+  EXPECT_EQ(recordOf('1', storeRecordNumber), tax.toBytes());
+}
+
+TEST_F(CopyStepTest, UpperCaseSortsBeforeLowerCase) {
+  runRebuildForm(
+      {{1, itemRecord("apples")}, {2, itemRecord("ZUCCHINI")}, {3, itemRecord("APPLES")}});
+
+  EXPECT_EQ(recordOf('1', 1), itemRecord("APPLES").toBytes());
+  EXPECT_EQ(recordOf('1', 2), itemRecord("ZUCCHINI").toBytes());
+  EXPECT_EQ(recordOf('1', 3), itemRecord("apples").toBytes());
+}
+
+TEST_F(CopyStepTest, StoreWithoutItemsGetsEmptySlotsAndNoCount) {
+  runRebuildForm({});
+
+  EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == itemFileBytes({}, tax));
+  EXPECT_EQ(t.terminal.trimmedRow(12), std::string(24, ' ') + " REBUILDING ITEM RECORD");
+}
+
+TEST_F(CopyStepTest, ShowsTheLastCountInReverseColours) {
+  runRebuildForm({{5, peas}, {9, apples9}, {30, milk}});
+
+  EXPECT_EQ(t.terminal.textAt(12, 25, 28), " REBUILDING ITEM RECORD   3 ");
+  EXPECT_EQ(t.terminal.cellAt(12, 51).background, lightGrey);
+  EXPECT_EQ(t.console.screen().foreground(), lightGrey);
+}
+
+TEST_F(CopyStepTest, ReplacesTheStoreFileInOneDurableStep) {
+  runRebuildForm({{5, peas}});
+
+  const auto& log = t.files.log();
+  const auto sync = std::find(log.begin(), log.end(), "sync ITEM1.NEW");
+  const auto rename = std::find(log.begin(), log.end(), "rename ITEM1.NEW ITEM1.DAT");
+  ASSERT_NE(rename, log.end());
+  EXPECT_LT(sync, rename);
+  EXPECT_FALSE(logged("remove ITEM1.DAT"));
+  EXPECT_FALSE(t.files.exists("ITEM1.NEW"));
+  // Channel 1 holds the new file, channel 2 nothing.
+  ASSERT_TRUE(state.channel1);
+  EXPECT_FALSE(state.channel2);
+  EXPECT_EQ(t.files.openCount(), 1);
+  state.readRecord(1);
+  EXPECT_EQ(state.currentRecord.toBytes(), peas.toBytes());
+}
+
+TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
+  const std::string source = itemFileBytes({{2, milk}, {7, apples9}}, tax);
+  t.files.setBytes("ITEM1.DAT", source);
+  t.files.setBytes("ITEM2.DAT", itemFileBytes({}, storeRecord("STORE 2", 0)));
+  state.currentStoreNumber = '2';
+  state.newStoreFlag = true;
+  state.channel1 = t.files.openRecords("ITEM1.DAT");
+  state.channel2 = t.files.openRecords("ITEM2.DAT");
+
+  runCopyStep(t.console, state, "Fresh Foods On Main");
+
+  EXPECT_EQ(recordOf('2', 1), apples9.toBytes());
+  EXPECT_EQ(recordOf('2', 2), milk.toBytes());
+  ItemRecord named = tax;
+  named.setDescription("Fresh Foods On ");
+  EXPECT_EQ(recordOf('2', storeRecordNumber), named.toBytes());
+  EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == source);
+  EXPECT_FALSE(state.newStoreFlag);
+  EXPECT_EQ(t.terminal.textAt(12, 25, 24), "    COPYING ITEM RECORD ");
+  EXPECT_TRUE(std::none_of(t.files.log().begin(), t.files.log().end(),
+                           [](const std::string& entry) { return entry.starts_with("rename"); }));
+  EXPECT_EQ(t.files.openCount(), 1);
+  state.readRecord(storeRecordNumber);
+  EXPECT_EQ(state.currentRecord.toBytes(), named.toBytes());
+}
+
+}  // namespace
+}  // namespace pantrykeep::store

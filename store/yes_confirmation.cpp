@@ -1,0 +1,34 @@
+#include "store/yes_confirmation.h"
+
+#include "console/console.h"
+#include "console/keyboard_entry.h"
+#include "console/screen_frame.h"
+
+namespace pantrykeep::store {
+
+namespace {
+constexpr int noteRow = 10;
+constexpr int noteColumn = 5;
+constexpr int wipeRunLength = 79;
+}  // namespace
+
+void showNote(console::Console& console, std::initializer_list<std::string_view> lines) {
+  console.reverseColors();
+  int row = noteRow;
+  for (std::string_view line : lines) {
+    console::printAt(console, row++, noteColumn, line);
+  }
+}
+
+bool confirmedByYes(console::Console& console, int row, int column, std::string_view prompt) {
+  console.labelColors();
+  console.screen().locate(row, column);
+  return console::typedEntry(console, prompt) == "YES";
+}
+
+void wipeNote(console::Console& console, int runs) {
+  console::printAt(console, noteRow, 1,
+                   console::blanks(static_cast<std::size_t>(runs) * wipeRunLength));
+}
+
+}  // namespace pantrykeep::store
