@@ -52,18 +52,15 @@ testing::AssertionResult atMainMenu(PtySession& session) {
 
 constexpr std::string_view newStoreQuestion = "Enter Store # or Press Enter";
 
-// A configured directory whose one store file the program builds; its
-// new-store dialog, when it comes, leaves the store empty.
+// A configured directory whose one store file the program builds and
+// leaves empty.
 testing::AssertionResult startAtStorePrompt(PtySession& session, int colorMonitor = 1) {
   session.writeFile("PKEEP.CFG", configurationLine(colorMonitor, 1));
   session.start();
-  const bool asked = session.waitUntil([&] {
-    return session.screenText().find(newStoreQuestion) != std::string::npos ||
-           session.textAt(15, 30, 19) == "Enter Store Number ";
-  });
-  if (asked && session.screenText().find(newStoreQuestion) != std::string::npos) {
-    session.pressEnter();
+  if (!session.waitForText(newStoreQuestion)) {
+    return shown(session, false);
   }
+  session.pressEnter();
   return atStorePrompt(session);
 }
 
@@ -82,11 +79,14 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("How Many Stores")));
+  session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("Are All Entries OK")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  // Six values in 14-column zones: digits at columns 2, 16, 30, 44, 58 and 72.
+  const std::string gap(12, ' ');
   EXPECT_EQ(session.readFile("PKEEP.CFG"),
-            " 1            1            0            0            0            0 \r\n");
+            " 1" + gap + " 1" + gap + " 0" + gap + " 0" + gap + " 0" + gap + " 0 \r\n");
   session.pressEnter();
   ASSERT_TRUE(atStorePrompt(session));
   EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
