@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -238,6 +239,48 @@ TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
       session,
       session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
+}
+
+constexpr std::string_view printerQuestion =
+    "Make Sure the Printer is Ready -- Press any Key to Continue";
+
+testing::AssertionResult askToPrintTheMasterListing(PtySession& session) {
+  if (testing::AssertionResult started = startAtStorePrompt(session); !started) {
+    return started;
+  }
+  session.type("1");
+  if (testing::AssertionResult menu = atMainMenu(session); !menu) {
+    return menu;
+  }
+  session.type("3");
+  return shown(session, session.waitForText(printerQuestion));
+}
+
+TEST(EndToEnd, PrintingAppendsToThePrinterFile) {
+  PtySession session;
+  session.writeFile("LPT1.PRN", "EARLIER\f");
+  ASSERT_TRUE(askToPrintTheMasterListing(session));
+  session.pressEnter();
+  ASSERT_TRUE(atMainMenu(session));
+  const std::string printed = session.readFile("LPT1.PRN");
+  EXPECT_TRUE(printed.starts_with("EARLIER\f")) << printed;
+  EXPECT_NE(printed.find("Shopping Master Listing"), std::string::npos) << printed;
+  EXPECT_TRUE(printed.ends_with("\f")) << printed;
+}
+
+// A directory in the printer file's place cannot be appended to, even by
+// root; once it is gone the report goes out.
+TEST(EndToEnd, APrinterThatCannotBeWrittenToIsNotReadyUntilFixed) {
+  PtySession session;
+  std::filesystem::create_directory(session.dir() / "LPT1.PRN");
+  ASSERT_TRUE(askToPrintTheMasterListing(session));
+  session.pressEnter();
+  ASSERT_TRUE(
+      shown(session, session.waitForTextAt(15, 10, " PRINTER IS NOT READY OR OUT OF PAPER")));
+  std::filesystem::remove(session.dir() / "LPT1.PRN");
+  session.pressEnter();
+  ASSERT_TRUE(atMainMenu(session));
+  EXPECT_NE(session.readFile("LPT1.PRN").find("Shopping Master Listing"), std::string::npos);
 }
 
 }  // namespace
