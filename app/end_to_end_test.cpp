@@ -201,6 +201,13 @@ TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
   }
 }
 
+TEST(EndToEnd, ClosingTheTerminalEndsTheProgram) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.hangUp();
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
 TEST(EndToEnd, ControlCEndsLikeAnInterrupt) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));

@@ -57,6 +57,8 @@ class PtySession {
   void pressBackspace() { type("\x7f"); }
   void pressF(int number);
   void sendSignal(int signal);
+  // Closes the terminal, as when its window is closed.
+  void hangUp();
   void resize(int rows, int columns);
 
   // Rows and columns count from 1; texts are UTF-8.
