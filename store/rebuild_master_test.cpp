@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
 #include "store/item_file_fixture.h"
+#include "testsupport/pty_session.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::store {
@@ -145,6 +147,55 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   EXPECT_FALSE(files.exists("ITEM1.NEW"));
   store.readRecord(2);
   EXPECT_EQ(store.currentRecord.toBytes(), peas.toBytes());
+}
+
+// Option 8 in the real program: the store file on the disk is replaced by
+// the sorted one, and the menu comes back over it.
+TEST(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
+  const ItemRecord tax = storeRecord("CORNER MARKET", 6.5F);
+  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
+  const ItemRecord apples9 = itemRecord("APPLES", 1, ' ', 1.29F, 3, ' ');
+  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 1, 'N');
+  const ItemRecord apples31 = itemRecord("APPLES", 2, 'Y', 0.5F, 6, 'Y');
+  testsupport::PtySession session;
+  session.writeFile("PKEEP.CFG",
+                    " 1            1            0            0            0            0 \r\n");
+  session.writeFile("ITEM1.DAT",
+                    itemFileBytes({{5, peas}, {9, apples9}, {30, milk}, {31, apples31}}, tax));
+  session.start();
+  ASSERT_TRUE(session.waitForTextAt(13, 30, "1 - CORNER MARKET")) << session.screenText();
+  session.type("1");
+  ASSERT_TRUE(session.waitForText("Enter Program Selection")) << session.screenText();
+  session.type("8");
+  ASSERT_TRUE(session.waitForTextAt(17, 10, "Enter YES to ReBuild..")) << session.screenText();
+  EXPECT_EQ(session.textAt(10, 5, 64),
+            " NOTE: This option will completely rebuild the Item Master.     ");
+  // Reverse colours as the terminal's palette numbers them: blue on grey.
+  const testsupport::CellColors note = session.cellColors(10, 5);
+  EXPECT_EQ(note.foreground, 4);
+  EXPECT_EQ(note.background, 7);
+  session.type("YES");
+  session.pressEnter();
+  ASSERT_TRUE(session.waitForText("Select one of the following :")) << session.screenText();
+
+  const std::string result = session.readFile("ITEM1.DAT");
+  ASSERT_EQ(result.size(), 361U * 26);
+  const auto record = [&](int r) { return result.substr((r - 1) * 26, 26); };
+  const auto bytesOf = [](const ItemRecord& item) {
+    const platform::RecordBytes bytes = item.toBytes();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(record(1), bytesOf(apples9));
+  EXPECT_EQ(record(2), bytesOf(apples31));
+  EXPECT_EQ(record(3), bytesOf(milk));
+  EXPECT_EQ(record(4), bytesOf(peas));
+  EXPECT_EQ(record(5)[0], 'O');
+  EXPECT_EQ(record(storeRecordNumber), bytesOf(tax));
+  EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.NEW"));
+  session.type("0");
+  ASSERT_TRUE(session.waitForTextAt(13, 30, "1 - CORNER MARKET")) << session.screenText();
+  session.pressEscape();
+  EXPECT_EQ(session.waitForExit(), 0);
 }
 
 }  // namespace
