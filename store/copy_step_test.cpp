@@ -11,7 +11,7 @@ namespace {
 
 using platform::colors::lightGrey;
 
-class CopyStepTest : public StoreTest {
+class CopyStepTest : public StoreTest, protected SampleItems {
  protected:
   // The rebuild's files: the store on channel 1, its ".NEW" file on channel 2.
   void runRebuildForm(const std::map<int, ItemRecord>& items) {
@@ -20,12 +20,6 @@ class CopyStepTest : public StoreTest {
     state.loadMode = 1;
     runCopyStep(t.console, state);
   }
-
-  const ItemRecord tax = storeRecord("CORNER MARKET", 6.5F);
-  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
-  const ItemRecord apples9 = itemRecord("APPLES", 1, ' ', 1.29F, 3, ' ');
-  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 1, 'N');
-  const ItemRecord apples31 = itemRecord("APPLES", 2, 'Y', 0.5F, 6, 'Y');
 };
 
 TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {

@@ -23,6 +23,16 @@ ItemRecord emptySlot();
 using testsupport::itemFileBytes;
 using testsupport::storeRecord;
 
+// A store's worth of items with every field set; APPLES twice, so the
+// item number decides between them.
+struct SampleItems {
+  const ItemRecord tax = storeRecord("CORNER MARKET", 6.5F);
+  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
+  const ItemRecord apples9 = itemRecord("APPLES", 1, ' ', 1.29F, 3, ' ');
+  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 1, 'N');
+  const ItemRecord apples31 = itemRecord("APPLES", 2, 'Y', 0.5F, 6, 'Y');
+};
+
 // In-memory devices and a store whose file is open on channel 1, as the
 // main menu leaves it.
 class StoreTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 namespace pantrykeep::store {
 namespace {
 
-class NewStoreTest : public StoreTest {
+class NewStoreTest : public StoreTest, protected SampleItems {
  protected:
   // Store `number` just built, as the dialog finds it.
   void buildStore(char number) {
@@ -30,10 +30,6 @@ class NewStoreTest : public StoreTest {
     state.readRecord(storeRecordNumber);
     EXPECT_EQ(state.currentRecord.toBytes(), recordOf(number, storeRecordNumber));
   }
-
-  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
-  const ItemRecord apples = itemRecord("APPLES", 1, ' ', 1.29F, 3, ' ');
-  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 1, 'N');
 };
 
 TEST_F(NewStoreTest, EnterLeavesTheStoreEmpty) {
@@ -88,8 +84,7 @@ TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
 }
 
 TEST_F(NewStoreTest, CopiesTheSourceSortedUnderTheTypedName) {
-  const std::string source =
-      itemFileBytes({{3, peas}, {8, apples}, {20, milk}}, storeRecord("CORNER MARKET", 6.5F));
+  const std::string source = itemFileBytes({{3, peas}, {8, apples9}, {20, milk}}, tax);
   t.files.setBytes("ITEM2.DAT", source);
   buildStore('4');
   t.keyboard.typeLine("2");
@@ -97,7 +92,7 @@ TEST_F(NewStoreTest, CopiesTheSourceSortedUnderTheTypedName) {
 
   runNewStoreDialog(t.console, state, 4);
 
-  EXPECT_EQ(recordOf('4', 1), apples.toBytes());
+  EXPECT_EQ(recordOf('4', 1), apples9.toBytes());
   EXPECT_EQ(recordOf('4', 2), milk.toBytes());
   EXPECT_EQ(recordOf('4', 3), peas.toBytes());
   for (int r = 4; r <= slotCount; ++r) {
