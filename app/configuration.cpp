@@ -70,16 +70,8 @@ std::int16_t valueAt(const Configuration& configuration, std::size_t index) {
   return valueAt(const_cast<Configuration&>(configuration), index);
 }
 
-}  // namespace
-
-bool readConfiguration(platform::Files& files, Configuration& configuration) {
-  std::string line;
-  try {
-    line = files.readText(configurationFileName);
-  } catch (const platform::ProgramError&) {
-    return false;
-  }
-  std::string_view text = line;
+// False when the line does not hold six acceptable values.
+bool parseConfiguration(std::string_view text, Configuration& configuration) {
   for (std::size_t index = 0; index < valueCount; ++index) {
     const std::optional<std::int16_t> value = nextValue(text);
     if (!value || !acceptable(index, *value)) {
@@ -92,6 +84,25 @@ bool readConfiguration(platform::Files& files, Configuration& configuration) {
         std::string(1, console::numberText(configuration.storeOrder.numbers[k]).back());
   }
   return true;
+}
+
+}  // namespace
+
+bool readConfiguration(platform::Files& files, Configuration& configuration) {
+  std::string line;
+  try {
+    line = files.readText(configurationFileName);
+  } catch (const platform::ProgramError&) {
+    return false;
+  }
+  return parseConfiguration(line, configuration);
+}
+
+void readConfigurationAgain(platform::Files& files, Configuration& configuration) {
+  if (!parseConfiguration(files.readText(configurationFileName), configuration)) {
+    throw platform::ProgramError(platform::ErrorNumber::inputPastEnd,
+                                 std::string(configurationFileName) + " can no longer be read");
+  }
 }
 
 void writeConfiguration(platform::Files& files, const Configuration& configuration) {

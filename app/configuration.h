@@ -22,6 +22,9 @@ struct Configuration {
 // False when the file is missing or cannot be read to its sixth value; the
 // values read before the failure are kept.
 bool readConfiguration(platform::Files& files, Configuration& configuration);
+// For a file read earlier in this run: a missing or unreadable file is an
+// error then, not a first run.
+void readConfigurationAgain(platform::Files& files, Configuration& configuration);
 void writeConfiguration(platform::Files& files, const Configuration& configuration);
 
 }  // namespace pantrykeep::app

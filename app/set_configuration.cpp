@@ -199,7 +199,7 @@ void setConfiguration(console::Console& console, platform::Files& files,
     }
     configuration = Configuration{};
     if (!firstRun) {
-      readConfiguration(files, configuration);
+      readConfigurationAgain(files, configuration);
     }
   }
 }

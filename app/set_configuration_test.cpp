@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::app {
@@ -123,6 +126,41 @@ TEST_F(SetConfigurationTest, NoAtTheConfirmationStartsOverFromTheStoredValues) {
   const Configuration result = written();
   EXPECT_EQ(result.colorMonitor, 1);
   EXPECT_EQ(result.storeCount, 2);
+}
+
+TEST_F(SetConfigurationTest, NoAtTheConfirmationWithTheFileGoneBadIsAnError) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;
+    platform::ErrorNumber number;
+  };
+  const Case cases[] = {
+      {"removed", std::nullopt, platform::ErrorNumber::fileNotFound},
+      {"cut short", std::string(" 1  2\r\n"), platform::ErrorNumber::inputPastEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TestDevices fresh;
+    Configuration configuration;
+    configuration.storeCount = 2;
+    writeConfiguration(fresh.files, configuration);
+    ASSERT_TRUE(readConfiguration(fresh.files, configuration));
+    if (c.bytes) {
+      fresh.files.setBytes(configurationFileName, *c.bytes);
+    } else {
+      fresh.files.remove(configurationFileName);
+    }
+    fresh.keyboard.pressEnter();
+    fresh.keyboard.pressEnter();
+    fresh.keyboard.pressEnter();
+    fresh.keyboard.typeLine("N");
+    try {
+      setConfiguration(fresh.console, fresh.files, configuration, false);
+      ADD_FAILURE() << "the screen went on";
+    } catch (const platform::ProgramError& error) {
+      EXPECT_EQ(error.number(), c.number);
+    }
+  }
 }
 
 TEST_F(SetConfigurationTest, NoAtTheFirstRunConfirmationStartsOverFromZero) {
