@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
@@ -89,14 +90,16 @@ void askStoreCount(console::Console& console, Configuration& configuration) {
     if (answer.empty()) {
       answer = defaultDigit(configuration);
     }
-    const int value = wholeValue(answer);
-    if (!containedIn(answer, "123456789") || value > 9) {
+    // A long run of digits has no 16-bit integer: above nine like any other.
+    const std::optional<std::int16_t> value =
+        console::integerOf(console::numberValue(answer));
+    if (!containedIn(answer, "123456789") || !value || *value > 9) {
       continue;
     }
-    if (value != configuration.storeCount) {
+    if (*value != configuration.storeCount) {
       configuration.storeOrder.texts = {};
     }
-    configuration.storeCount = static_cast<std::int16_t>(value);
+    configuration.storeCount = *value;
     if (configuration.storeOrder.texts[0].empty()) {
       setDefaultOrder(configuration);
     }

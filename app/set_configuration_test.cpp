@@ -83,6 +83,7 @@ TEST_F(SetConfigurationTest, RefusedAnswersAreAskedAgain) {
   t.keyboard.typeLine("X");     // colour: not Y or N
   t.keyboard.typeLine("yn");    // counts as yes
   t.keyboard.typeLine("12");    // above nine
+  t.keyboard.typeLine("56789");  // above nine, and no 16-bit integer
   t.keyboard.typeLine("0");
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Q");
