@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "testsupport/pty_session.h"
 
@@ -51,18 +53,15 @@ testing::AssertionResult atMainMenu(PtySession& session) {
 
 constexpr std::string_view newStoreQuestion = "Enter Store # or Press Enter";
 
-// A configured directory whose one store file the program builds; its
-// new-store dialog, when it comes, leaves the store empty.
+// A configured directory whose one store file the program builds and
+// leaves empty.
 testing::AssertionResult startAtStorePrompt(PtySession& session, int colorMonitor = 1) {
   session.writeFile("PKEEP.CFG", configurationLine(colorMonitor, 1));
   session.start();
-  const bool asked = session.waitUntil([&] {
-    return session.screenText().find(newStoreQuestion) != std::string::npos ||
-           session.textAt(15, 30, 19) == "Enter Store Number ";
-  });
-  if (asked && session.screenText().find(newStoreQuestion) != std::string::npos) {
-    session.pressEnter();
+  if (!session.waitForText(newStoreQuestion)) {
+    return shown(session, false);
   }
+  session.pressEnter();
   return atStorePrompt(session);
 }
 
@@ -81,11 +80,14 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("How Many Stores")));
+  session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText("Are All Entries OK")));
   session.pressEnter();
   ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  // Six values in 14-column zones: digits at columns 2, 16, 30, 44, 58 and 72.
+  const std::string gap(12, ' ');
   EXPECT_EQ(session.readFile("PKEEP.CFG"),
-            " 1            1            0            0            0            0 \r\n");
+            " 1" + gap + " 1" + gap + " 0" + gap + " 0" + gap + " 0" + gap + " 0 \r\n");
   session.pressEnter();
   ASSERT_TRUE(atStorePrompt(session));
   EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
@@ -126,18 +128,31 @@ TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
   EXPECT_EQ(session.readFile("ITEM1.DAT"), itemFile);
 }
 
+// With only eight colours bright white is light grey made bold.
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
-  PtySession session;
-  ASSERT_TRUE(startAtStorePrompt(session));
-  session.type("1");
-  ASSERT_TRUE(atMainMenu(session));
-  EXPECT_TRUE(sameColors(session.cellColors(6, 21), brightWhite, blue));
-  EXPECT_TRUE(sameColors(session.cellColors(1, 1), brightWhite, blue));
-  EXPECT_TRUE(sameColors(session.cellColors(20, 60), brightWhite, blue)) << "the background";
-  EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
-  EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
-  EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
-  EXPECT_FALSE(session.cursorVisible());
+  struct Case {
+    const char* term;
+    int brightForeground;
+    bool bold;
+  };
+  const Case cases[] = {{"xterm-256color", brightWhite, false}, {"xterm", lightGrey, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    PtySession session(PtyOptions{.term = c.term});
+    ASSERT_TRUE(startAtStorePrompt(session));
+    session.type("1");
+    ASSERT_TRUE(atMainMenu(session));
+    for (const auto& [row, column] : {std::pair{1, 1}, {6, 21}, {20, 60}}) {
+      SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+      const CellColors cell = session.cellColors(row, column);
+      EXPECT_TRUE(sameColors(cell, c.brightForeground, blue));
+      EXPECT_EQ(cell.bold, c.bold);
+    }
+    EXPECT_EQ(session.textAt(25, 1, 31), "    Enter Program Selection 0-7");
+    EXPECT_TRUE(sameColors(session.cellColors(25, 5), blue, lightGrey));
+    EXPECT_TRUE(sameColors(session.cellColors(25, 79), blue, lightGrey));
+    EXPECT_FALSE(session.cursorVisible());
+  }
 }
 
 // F1 carries no text at the main menu, so it restarts like 0 does; at the
@@ -186,6 +201,13 @@ TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
   }
 }
 
+TEST(EndToEnd, ClosingTheTerminalEndsTheProgram) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.hangUp();
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
 TEST(EndToEnd, ControlCEndsLikeAnInterrupt) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
@@ -224,6 +246,48 @@ TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
       session,
       session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
+}
+
+constexpr std::string_view printerQuestion =
+    "Make Sure the Printer is Ready -- Press any Key to Continue";
+
+testing::AssertionResult askToPrintTheMasterListing(PtySession& session) {
+  if (testing::AssertionResult started = startAtStorePrompt(session); !started) {
+    return started;
+  }
+  session.type("1");
+  if (testing::AssertionResult menu = atMainMenu(session); !menu) {
+    return menu;
+  }
+  session.type("3");
+  return shown(session, session.waitForText(printerQuestion));
+}
+
+TEST(EndToEnd, PrintingAppendsToThePrinterFile) {
+  PtySession session;
+  session.writeFile("LPT1.PRN", "EARLIER\f");
+  ASSERT_TRUE(askToPrintTheMasterListing(session));
+  session.pressEnter();
+  ASSERT_TRUE(atMainMenu(session));
+  const std::string printed = session.readFile("LPT1.PRN");
+  EXPECT_TRUE(printed.starts_with("EARLIER\f")) << printed;
+  EXPECT_NE(printed.find("Shopping Master Listing"), std::string::npos) << printed;
+  EXPECT_TRUE(printed.ends_with("\f")) << printed;
+}
+
+// A directory in the printer file's place cannot be appended to, even by
+// root; once it is gone the report goes out.
+TEST(EndToEnd, APrinterThatCannotBeWrittenToIsNotReadyUntilFixed) {
+  PtySession session;
+  std::filesystem::create_directory(session.dir() / "LPT1.PRN");
+  ASSERT_TRUE(askToPrintTheMasterListing(session));
+  session.pressEnter();
+  ASSERT_TRUE(
+      shown(session, session.waitForTextAt(15, 10, " PRINTER IS NOT READY OR OUT OF PAPER")));
+  std::filesystem::remove(session.dir() / "LPT1.PRN");
+  session.pressEnter();
+  ASSERT_TRUE(atMainMenu(session));
+  EXPECT_NE(session.readFile("LPT1.PRN").find("Shopping Master Listing"), std::string::npos);
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ inline store::ItemRecord itemRecord(std::string_view description, int row, char 
   return record;
 }
 
+// A store file of 360 never-used slots (status "O", zero bytes) and the
+// given store record.
+inline std::string storeFileBytes(const store::ItemRecord& storeRecord) {
+  store::ItemRecord neverUsed;
+  neverUsed.status = 'O';
+  std::string bytes;
+  for (int number = 1; number <= store::storeRecordNumber; ++number) {
+    const auto record = (number == store::storeRecordNumber ? storeRecord : neverUsed).toBytes();
+    bytes.append(record.begin(), record.end());
+  }
+  return bytes;
+}
+
 // An entry typed into one field, and what the record holds after the pass.
 template <class Value>
 struct FieldCase {
@@ -51,20 +64,12 @@ class ItemFileFixture : public ::testing::Test {
 
   // Back to the starting file, with no tones or file log.
   void resetFile() {
-    store::ItemRecord neverUsed;
-    neverUsed.status = 'O';
-    std::string bytes;
-    for (int number = 1; number <= store::storeRecordNumber; ++number) {
-      const auto record = neverUsed.toBytes();
-      bytes.append(record.begin(), record.end());
-    }
-    t.files.setBytes(fileName, bytes);
+    t.files.setBytes(fileName, storeFileBytes(itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N')));
     put(1, itemRecord("Milk", 3, 'Y', 1.29F, 2, 'Y'));
     put(2, itemRecord("Bread", 5, ' ', 2.5F));
     put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, 'Y', 'O'));
     put(4, itemRecord("Eggs", 7, ' ', 3.0F, 1, ' '));
     put(store::slotCount, itemRecord("Last", 9, ' ', 0.5F));
-    put(store::storeRecordNumber, itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N'));
     t.files.clearLog();
     t.speaker.tones.clear();
   }

@@ -94,6 +94,7 @@ TEST_F(ItemMaintenanceTest, ItemNumberEntriesOpenTheirRecordOrAreRefused) {
       {"3", Opens::refused, 0},         {"0004", Opens::refused, 0},
       {"*end", Opens::refused, 0},      {"-1", Opens::refused, 0},
       {"1E5", Opens::refused, 0},       {"-40000", Opens::refused, 0},
+      {"\"2\"", Opens::item, 2},        {"&H4", Opens::item, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("entry '" + c.entry + "'");

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   screens/select_items.cpp
 )
 list(APPEND TEST_SOURCES
+  screens/item_maintenance_terminal_test.cpp
   screens/item_maintenance_test.cpp
   screens/select_items_test.cpp
 )

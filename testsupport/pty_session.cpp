@@ -276,6 +276,12 @@ void PtySession::pressF(int number) { type(functionKeySequence(number)); }
 
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
 
+void PtySession::hangUp() {
+  ::close(master_);
+  master_ = -1;
+  outputClosed_ = true;
+}
+
 void PtySession::resize(int rows, int columns) {
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(rows);

@@ -10,9 +10,11 @@
 
 namespace pantrykeep::testsupport {
 
-using namespace std::chrono_literals;
+// Long enough for a loaded machine; a passing wait returns at once.
+constexpr std::chrono::milliseconds waitLimit{10000};
 
-// Colours as palette indexes; -1 is the terminal's default colour.
+// Colours as palette indexes; -1 is the terminal's default colour, -2 one
+// given as RGB.
 struct CellColors {
   int foreground = -1;
   int background = -1;
@@ -40,13 +42,13 @@ class PtySession {
   void start();
 
   // True once the text shows anywhere on the screen (or at a place).
-  bool waitForText(std::string_view text, std::chrono::milliseconds limit = 10s);
+  bool waitForText(std::string_view text, std::chrono::milliseconds limit = waitLimit);
   bool waitForTextAt(int row, int column, std::string_view text,
-                     std::chrono::milliseconds limit = 10s);
+                     std::chrono::milliseconds limit = waitLimit);
   // True once `done` holds for what the screen shows.
-  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s);
+  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = waitLimit);
   // The exit status, or 128 + signal; -1 when it is still running.
-  int waitForExit(std::chrono::milliseconds limit = 10s);
+  int waitForExit(std::chrono::milliseconds limit = waitLimit);
 
   // Bytes as a keyboard sends them.
   void type(std::string_view text);
@@ -55,6 +57,8 @@ class PtySession {
   void pressBackspace() { type("\x7f"); }
   void pressF(int number);
   void sendSignal(int signal);
+  // Closes the terminal, as when its window is closed.
+  void hangUp();
   void resize(int rows, int columns);
 
   // Rows and columns count from 1; texts are UTF-8.
