@@ -15,5 +15,6 @@ list(APPEND TEST_SOURCES
   reports/printer_ready_test.cpp
   reports/report_output_test.cpp
   reports/shopping_guide_test.cpp
+  reports/shopping_list_end_to_end_test.cpp
   reports/shopping_list_test.cpp
 )
