@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
+#include "reports/printed_pages.h"
 #include "reports/report_output.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
@@ -40,13 +41,10 @@ class ShoppingList {
     console::drawFrame(context_.console, title());
     context_.store.readRecord(store::storeRecordNumber);
     totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
-    context_.store.loadMode = store::loadShoppingList;
-    store::loadRecords(context_.console, context_.store);
-    store::sortRecords(context_.console, context_.store);
+    loadSortedKeys(context_, store::loadShoppingList);
     context_.report.outputMode = chooseOutput(context_.console);
     if (!out_.toScreen()) {
-      out_.printerReadyPrompt();
-      showStatus(context_.console, statusText);
+      startPrinting(out_, context_, statusText);
     }
     heading();
     const bool cancelled = listItems();
