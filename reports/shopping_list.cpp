@@ -133,7 +133,9 @@ class ShoppingList {
     if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
-    if (cancelled) {
+    // A request made after the last line check, as during the heading of a
+    // last page break, still drops the totals.
+    if (cancelled || out_.takeCancelRequest()) {
       out_.formFeed();
       return;
     }
