@@ -1,11 +1,14 @@
 #include "reports/shopping_list.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
+#include "platform/program_error.h"
 #include "reports/printed_pages.h"
 #include "reports/report_output.h"
 #include "store/record_loading.h"
@@ -24,7 +27,14 @@ constexpr std::size_t amountIndent = 26;
 
 // Every product and sum is worked out in double and kept in single
 // precision; only the masks round to cents.
-float single(double value) { return static_cast<float>(value); }
+// An amount beyond single precision (only a hand-edited item file can
+// hold such prices) is the arithmetic overflow error, not a wrong total.
+float single(double value) {
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+    throw platform::ProgramError(platform::ErrorNumber::overflow, "amount too large");
+  }
+  return static_cast<float>(value);
+}
 float product(float a, float b) { return single(static_cast<double>(a) * b); }
 
 struct Totals {

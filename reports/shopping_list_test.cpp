@@ -137,6 +137,16 @@ TEST(ShoppingList, LineAmountsAndTotals) {
   }
 }
 
+TEST(ShoppingList, AnAmountBeyondSinglePrecisionIsAnOverflowError) {
+  PrintedList f({{1, usedItem("GOLD", 1, 3e38f, 99)}});
+  try {
+    f.print();
+    FAIL() << "no error";
+  } catch (const platform::ProgramError& error) {
+    EXPECT_EQ(error.number(), ErrorNumber::overflow);
+  }
+}
+
 TEST(ShoppingList, PrintedPagesHoldAtMost55Lines) {
   struct Case {
     int items;
