@@ -1,7 +1,6 @@
 #include "app/set_configuration.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -26,12 +25,6 @@ constexpr std::string_view orderEntryLine = "Enter Store No.'s  [    ]";
 // empty answer.
 bool containedIn(const std::string& answer, std::string_view allowed) {
   return allowed.find(answer) != std::string_view::npos;
-}
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 int wholeValue(std::string_view text) {
@@ -63,7 +56,7 @@ std::int16_t askColorMonitor(console::Console& console) {
   for (;;) {
     std::string answer =
         ask(console, 5, colorQuestion, console::promptYesNo, 39, true);
-    answer = upperCase(answer.empty() ? "Y" : answer);
+    answer = console::upperCase(answer.empty() ? "Y" : answer);
     if (containedIn(answer, "YN")) {
       return answer == "N" ? 0 : 1;
     }
@@ -126,7 +119,7 @@ bool wantsOrderChange(console::Console& console, const Configuration& configurat
                    "The current value of this entry is [" + joinedOrder(configuration) + "]");
   for (;;) {
     std::string answer = ask(console, 14, changeQuestion, console::promptYesNo, 44, false);
-    answer = upperCase(answer.empty() ? "N" : answer);
+    answer = console::upperCase(answer.empty() ? "N" : answer);
     if (containedIn(answer, "YN")) {
       return answer != "N";
     }
@@ -172,7 +165,7 @@ bool takeOrder(const std::string& entry, Configuration& configuration) {
 bool confirmed(console::Console& console) {
   for (;;) {
     const std::string answer =
-        upperCase(ask(console, 23, confirmQuestion, console::promptYesNo, 30, false));
+        console::upperCase(ask(console, 23, confirmQuestion, console::promptYesNo, 30, false));
     if (containedIn(answer, "YN")) {
       return answer != "N";
     }

@@ -1,6 +1,7 @@
 #include "console/keyboard_entry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "console/console.h"
@@ -195,6 +196,12 @@ std::string typedEntry(Console& console, std::string_view prompt) {
 std::string wholeLineEntry(Console& console, std::string_view prompt) {
   console.screen().print(prompt);
   return LineEditor(console).readLine();
+}
+
+std::string upperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
 }
 
 void entryField(Console& console, int width) {

@@ -17,6 +17,9 @@ std::string typedEntry(Console& console, std::string_view prompt = {});
 // Like typedEntry, but the line comes back exactly as typed.
 std::string wholeLineEntry(Console& console, std::string_view prompt = {});
 
+// Answers that ignore letter case are compared in capitals.
+std::string upperCase(std::string text);
+
 // Clears the old value at the entry position, draws `width` underscores and
 // leaves a block cursor on the first.
 void entryField(Console& console, int width);

@@ -1,7 +1,6 @@
 #include "reports/report_output.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "console/console.h"
@@ -23,12 +22,6 @@ constexpr std::size_t statusBlanks = 75;
 constexpr int choiceColumn = 15;
 constexpr int choiceEntryColumn = 58;
 constexpr int pauseRow = 24;
-
-std::string upperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 }  // namespace
 
 ReportOutput::ReportOutput(ReportContext& context) : context_(context) {
@@ -126,9 +119,9 @@ char chooseOutput(console::Console& console) {
     console::printAt(console, statusRow, choiceColumn, choiceText);
     console::showPrompt(console, console::promptScreenPrinter);
     console.screen().locate(statusRow, choiceEntryColumn, true);
-    std::string entry = upperCase(console::typedEntry(console));
+    const std::string entry = console::upperCase(console::typedEntry(console));
     if (entry.empty()) {
-      entry = "P";
+      return 'P';
     }
     if (entry == "S" || entry == "P") {
       return entry.front();

@@ -1,11 +1,15 @@
 #include "reports/shopping_list.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
+#include "platform/program_error.h"
+#include "reports/printed_pages.h"
 #include "reports/report_output.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
@@ -23,7 +27,14 @@ constexpr std::size_t amountIndent = 26;
 
 // Every product and sum is worked out in double and kept in single
 // precision; only the masks round to cents.
-float single(double value) { return static_cast<float>(value); }
+// An amount beyond single precision (only a hand-edited item file can
+// hold such prices) is the arithmetic overflow error, not a wrong total.
+float single(double value) {
+  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+    throw platform::ProgramError(platform::ErrorNumber::overflow, "amount too large");
+  }
+  return static_cast<float>(value);
+}
 float product(float a, float b) { return single(static_cast<double>(a) * b); }
 
 struct Totals {
@@ -40,13 +51,10 @@ class ShoppingList {
     console::drawFrame(context_.console, title());
     context_.store.readRecord(store::storeRecordNumber);
     totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
-    context_.store.loadMode = store::loadShoppingList;
-    store::loadRecords(context_.console, context_.store);
-    store::sortRecords(context_.console, context_.store);
+    loadSortedKeys(context_, store::loadShoppingList);
     context_.report.outputMode = chooseOutput(context_.console);
     if (!out_.toScreen()) {
-      out_.printerReadyPrompt();
-      showStatus(context_.console, statusText);
+      startPrinting(out_, context_, statusText);
     }
     heading();
     const bool cancelled = listItems();
@@ -135,7 +143,9 @@ class ShoppingList {
     if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
-    if (cancelled) {
+    // A request made after the last line check, as during the heading of a
+    // last page break, still drops the totals.
+    if (cancelled || out_.takeCancelRequest()) {
       out_.formFeed();
       return;
     }

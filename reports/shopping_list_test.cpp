@@ -137,6 +137,16 @@ TEST(ShoppingList, LineAmountsAndTotals) {
   }
 }
 
+TEST(ShoppingList, AnAmountBeyondSinglePrecisionIsAnOverflowError) {
+  PrintedList f({{1, usedItem("GOLD", 1, 3e38f, 99)}});
+  try {
+    f.print();
+    FAIL() << "no error";
+  } catch (const platform::ProgramError& error) {
+    EXPECT_EQ(error.number(), ErrorNumber::overflow);
+  }
+}
+
 TEST(ShoppingList, PrintedPagesHoldAtMost55Lines) {
   struct Case {
     int items;
@@ -244,6 +254,27 @@ TEST(ShoppingList, F10EndsTheListWithoutTotals) {
     EXPECT_EQ(occurrences(printed, "  ITEM "), line);
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
     EXPECT_EQ(printed.substr(printed.size() - 5), "  \r\n\f");
+    EXPECT_EQ(f.rs.cancelRequest, 0);
+  }
+}
+
+TEST(ShoppingList, F10AfterTheLastLineCheckStillDropsTheTotals) {
+  struct Case {
+    const char* name;
+    int items;
+    int f10AfterLine;
+  };
+  // 60 = the 55 lines of page 1 and the heading of page 2.
+  const Case cases[] = {{"an empty list, F10 after the heading", 0, 0},
+                        {"F10 during the last page break", 55, 60}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintedList f(numberedItems(c.items));
+    f.pressF10AfterLine(c.f10AfterLine);
+    f.print();
+    const std::string& printed = f.t.printer.printed();
+    EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
+    EXPECT_EQ(printed.substr(printed.size() - heading.size() - 1), heading + "\f");
     EXPECT_EQ(f.rs.cancelRequest, 0);
   }
 }

@@ -9,10 +9,12 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND TEST_SOURCES
   reports/listing_fixture.cpp
+  reports/listings_end_to_end_test.cpp
   reports/master_listing_test.cpp
   reports/price_comparison_test.cpp
   reports/printer_ready_test.cpp
   reports/report_output_test.cpp
   reports/shopping_guide_test.cpp
+  reports/shopping_list_end_to_end_test.cpp
   reports/shopping_list_test.cpp
 )
