@@ -28,7 +28,17 @@ class LineEditor {
         screen_(console.screen()),
         start_((screen_.cursorRow() - 1) * screenColumns + screen_.cursorColumn() - 1) {}
 
+  // The cursor shows while a line is typed, whatever the screen had set.
   std::string readLine() {
+    const bool wasVisible = screen_.cursorVisible();
+    screen_.setCursorVisible(true);
+    std::string line = editLine();
+    screen_.setCursorVisible(wasVisible);
+    return line;
+  }
+
+ private:
+  std::string editLine() {
     for (;;) {
       const std::string key = console_.keys().readKey();
       if (key.size() == 2 && key[0] == '\0') {
@@ -42,7 +52,6 @@ class LineEditor {
     }
   }
 
- private:
   void typedKey(char c) {
     // Terminals send 127 for the Backspace key.
     if (c == keys::backspace || c == rubout) {

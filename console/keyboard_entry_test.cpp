@@ -130,6 +130,33 @@ TEST_F(KeyboardEntry, EchoesInTheCurrentColoursAndStaysOnTheLine) {
   EXPECT_FALSE(t.terminal.written(11, 1));
 }
 
+// Notes whether the cursor showed at each key wait.
+class VisibilityKeyboard : public testsupport::ScriptedKeyboard {
+ public:
+  explicit VisibilityKeyboard(const testsupport::MemoryTerminal& terminal)
+      : terminal_(terminal) {}
+  std::string readKey() override {
+    visibleAtRead.push_back(terminal_.cursorVisible());
+    return ScriptedKeyboard::readKey();
+  }
+  std::vector<bool> visibleAtRead;
+
+ private:
+  const testsupport::MemoryTerminal& terminal_;
+};
+
+TEST(KeyboardEntryCursor, ShowsWhileALineIsTypedAndIsPutBackAfter) {
+  testsupport::MemoryTerminal terminal;
+  VisibilityKeyboard keyboard(terminal);
+  testsupport::MemorySpeaker speaker;
+  Console console(terminal, keyboard, speaker);
+  console.screen().locate(5, 16, false);
+  keyboard.typeLine("12");
+  EXPECT_EQ(typedEntry(console), "12");
+  EXPECT_EQ(keyboard.visibleAtRead, (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(terminal.cursorVisible());
+}
+
 TEST_F(KeyboardEntry, EditingTouchesOnlyTheEntryCells) {
   t.console.entryRow = 4;
   t.console.entryColumn = 10;

@@ -60,7 +60,8 @@ void NcursesTerminal::put(int row, int column, std::string_view bytes, Color for
     drawCell(row, column);
     ++column;
   }
-  showCursor();
+  // Long operations read no keys, so their counters are sent at once.
+  refresh();
 }
 
 void NcursesTerminal::scrollUp(Color foreground, Color background) {
