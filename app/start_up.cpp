@@ -1,6 +1,9 @@
 #include "app/start_up.h"
 
+#include <exception>
 #include <new>
+#include <optional>
+#include <stdexcept>
 
 #include "app/error_trap.h"
 #include "app/main_menu.h"
@@ -99,6 +102,22 @@ Outcome startUp(console::Console& console, platform::Devices& devices, ProgramSt
   return selectStore(console, devices, state);
 }
 
+// What the fatal message calls a failure; a failure of the program's own
+// making is still reported rather than ending it without a word.
+platform::ErrorNumber errorNumberOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const platform::ProgramError& error) {
+    return error.number();
+  } catch (const std::bad_alloc&) {
+    return platform::ErrorNumber::outOfMemory;
+  } catch (const std::out_of_range&) {
+    return platform::ErrorNumber::indexOutOfRange;
+  } catch (const std::exception&) {
+    return platform::ErrorNumber::illegalValue;
+  }
+}
+
 void clearInGreyOnBlack(console::Console& console) {
   console.screen().setColor(platform::colors::lightGrey, platform::colors::black);
   console.screen().clear();
@@ -110,24 +129,23 @@ int runProgram(platform::Devices& devices) {
   console::Console console(devices.terminal, devices.keyboard, devices.speaker);
   for (;;) {
     ProgramState state(devices.files);
+    std::optional<platform::ErrorNumber> failure;
     try {
       if (startUp(console, devices, state) == Outcome::end) {
         state.store.closeAll();
         clearInGreyOnBlack(console);
         return 0;
       }
-    } catch (const platform::ProgramError& error) {
-      state.store.closeAll();
-      fatalStop(console, state.menuKey, error.number());
-      return 0;
-    } catch (const std::bad_alloc&) {
-      state.store.closeAll();
-      fatalStop(console, state.menuKey, platform::ErrorNumber::outOfMemory);
-      return 0;
     } catch (const platform::EndRequested&) {
       return 0;
+    } catch (...) {
+      failure = errorNumberOf(std::current_exception());
     }
     state.store.closeAll();
+    if (failure) {
+      fatalStop(console, state.menuKey, *failure);
+      return 0;
+    }
     clearInGreyOnBlack(console);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/configuration.h"
 #include "store/item_record.h"
 #include "store/store_state.h"
@@ -187,6 +189,23 @@ TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
             "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
   EXPECT_EQ(t.terminal.cellAt(15, 5).background, platform::colors::lightGrey);
   EXPECT_EQ(t.terminal.cursorRow(), 17);
+}
+
+// A keyboard that fails the way no device should.
+class BrokenKeyboard : public testsupport::ScriptedKeyboard {
+ public:
+  std::string readKey() override { throw std::out_of_range("broken"); }
+};
+
+TEST_F(StartUpTest, AFailureOfTheProgramsOwnMakingStillEndsInTheFatalMessage) {
+  configure(0, 1);
+  addStore('1', "ONLY");
+  BrokenKeyboard keyboard;
+  platform::Devices devices{t.terminal, keyboard, t.speaker, t.printer, t.files};
+  EXPECT_EQ(runProgram(devices), 0);
+  EXPECT_EQ(t.terminal.trimmedRow(15),
+            "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  9");
+  EXPECT_EQ(t.files.openCount(), 0);
 }
 
 }  // namespace

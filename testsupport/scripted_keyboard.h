@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,10 +10,9 @@
 namespace pantrykeep::testsupport {
 
 // Thrown when the program waits for a key the script does not have, so a
-// test that lost its way ends instead of hanging.
-struct ScriptEnded : std::runtime_error {
-  ScriptEnded() : std::runtime_error("the key script has ended") {}
-};
+// test that lost its way ends instead of hanging. It is no std::exception,
+// so the program's own safety net lets it through.
+struct ScriptEnded {};
 
 // Keys given by a test, in order. Keys for readKey and keys that a poll
 // finds waiting are scripted apart, so a poll never takes a key that the
