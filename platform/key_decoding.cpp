@@ -13,10 +13,32 @@ namespace {
 
 DecodedKey keyText(std::string text) { return {KeyKind::key, std::move(text)}; }
 
+// Terminals number shifted function keys on: F13-F24 with Shift, F25-F36
+// with Ctrl, F49-F60 with Alt. Each group of F1-F10 has its own run of PC
+// scan codes, and F11 and F12 another.
+std::optional<char> functionScanCode(int n) {
+  struct Group {
+    int first;
+    int tenKeysScan;
+    int elevenScan;
+  };
+  static constexpr Group groups[] = {{1, 59, 133}, {13, 84, 135}, {25, 94, 137}, {49, 104, 139}};
+  for (const Group& group : groups) {
+    const int key = n - group.first;
+    if (key >= 0 && key < 10) {
+      return static_cast<char>(group.tenKeysScan + key);
+    }
+    if (key == 10 || key == 11) {
+      return static_cast<char>(group.elevenScan + key - 10);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<char> scanCodeFor(std::uint32_t code) {
   if (code >= static_cast<std::uint32_t>(KEY_F(1)) &&
-      code <= static_cast<std::uint32_t>(KEY_F(10))) {
-    return static_cast<char>(keys::f1Scan + (code - KEY_F(1)));
+      code <= static_cast<std::uint32_t>(KEY_F(60))) {
+    return functionScanCode(static_cast<int>(code - KEY_F(0)));
   }
   switch (code) {
     case KEY_HOME:

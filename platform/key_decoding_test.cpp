@@ -31,6 +31,12 @@ TEST(KeyDecoding, GivesPcKeyTexts) {
       {true, static_cast<std::uint32_t>(KEY_F(1)), keys::extended(59)},
       {true, static_cast<std::uint32_t>(KEY_F(5)), keys::extended(63)},
       {true, static_cast<std::uint32_t>(KEY_F(10)), keys::extended(68)},
+      {true, static_cast<std::uint32_t>(KEY_F(11)), keys::extended(static_cast<char>(133))},
+      {true, static_cast<std::uint32_t>(KEY_F(12)), keys::extended(static_cast<char>(134))},
+      {true, static_cast<std::uint32_t>(KEY_F(13)), keys::extended(84)},    // Shift-F1
+      {true, static_cast<std::uint32_t>(KEY_F(24)), keys::extended(static_cast<char>(136))},
+      {true, static_cast<std::uint32_t>(KEY_F(34)), keys::extended(103)},   // Ctrl-F10
+      {true, static_cast<std::uint32_t>(KEY_F(49)), keys::extended(104)},   // Alt-F1
       {true, KEY_HOME, keys::extended(71)},
       {true, KEY_UP, keys::extended(72)},
       {true, KEY_PPAGE, keys::extended(73)},
@@ -60,7 +66,7 @@ TEST(KeyDecoding, SortsOutKeysWithoutAText) {
   const Case cases[] = {
       {false, U'€', KeyKind::refused},
       {false, U'\U0001F600', KeyKind::refused},
-      {true, static_cast<std::uint32_t>(KEY_F(11)), KeyKind::ignored},
+      {true, static_cast<std::uint32_t>(KEY_F(40)), KeyKind::ignored},  // Ctrl-Shift-F4
       {true, KEY_MOUSE, KeyKind::ignored},
       {true, KEY_RESIZE, KeyKind::resize},
   };
