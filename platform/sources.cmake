@@ -14,6 +14,7 @@ list(APPEND CORE_SOURCES
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
   platform/cp437_test.cpp
+  platform/end_signals_test.cpp
   platform/file_printer_test.cpp
   platform/key_decoding_test.cpp
   platform/posix_files_test.cpp

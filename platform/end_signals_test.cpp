@@ -1,0 +1,26 @@
+#include "platform/end_signals.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace pantrykeep::platform {
+namespace {
+
+// A window closed while a shell that survives the hang-up keeps the
+// program from getting SIGHUP: only the dead terminal tells.
+TEST(EndSignals, AHungUpTerminalEndsTheWaitForInput) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ::close(master);
+  EXPECT_FALSE(waitForInput(terminal));
+  ::close(terminal);
+}
+
+}  // namespace
+}  // namespace pantrykeep::platform
