@@ -129,6 +129,30 @@ TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
 }
 
 // With only eight colours bright white is light grey made bold.
+// Many terminals send these for Home, End and F1 whatever their terminfo
+// entry says; unread, they wipe the entry and type their tail into it.
+TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
+  const std::pair<const char*, const char*> forms[] = {
+      {"\x1b[1~", "\x1b[4~"}, {"\x1b[H", "\x1b[F"}, {"\x1b[7~", "\x1b[8~"}};
+  for (const auto& [home, end] : forms) {
+    SCOPED_TRACE(home + 1);
+    PtySession session;
+    session.writeFile("PKEEP.CFG", configurationLine(1, 1));
+    session.start();
+    ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+    session.type(std::string("ab") + home + "X" + end + "Z");
+    EXPECT_TRUE(shown(session, session.waitForTextAt(16, 40, "XbZ ")));
+  }
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.type("1");
+  ASSERT_TRUE(atMainMenu(session));
+  session.type("1");
+  ASSERT_TRUE(shown(session, session.waitForText("Press Enter for New Item")));
+  session.type("\x1b[11~");
+  EXPECT_TRUE(atMainMenu(session));
+}
+
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   struct Case {
     const char* term;

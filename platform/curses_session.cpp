@@ -26,6 +26,35 @@ void chooseUtf8Locale() {
 // Escape must arrive as a key at once, not after curses' default second.
 constexpr int escapeDelayMs = 25;
 
+// Terminals send these whatever their terminfo entry says (PuTTY, rxvt,
+// tmux, xterm outside keypad mode). Unknown, each would arrive as Escape,
+// which wipes a typed entry, and then as text.
+void defineCommonKeys() {
+  struct Form {
+    const char* sequence;
+    int code;
+  };
+  static const Form forms[] = {
+      {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME},
+      {"\033OH", KEY_HOME},    {"\033[4~", KEY_END},   {"\033[8~", KEY_END},
+      {"\033[F", KEY_END},     {"\033OF", KEY_END},    {"\033[2~", KEY_IC},
+      {"\033[3~", KEY_DC},     {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},
+      {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},
+      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
+      {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE}, {"\033[11~", KEY_F(1)},
+      {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
+      {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},
+      {"\033OS", KEY_F(4)},    {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},
+      {"\033[18~", KEY_F(7)},  {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)},
+      {"\033[21~", KEY_F(10)},
+  };
+  for (const Form& form : forms) {
+    if (key_defined(form.sequence) == 0) {
+      define_key(form.sequence, form.code);
+    }
+  }
+}
+
 bool isString(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
          capability[0] != '\0';
@@ -64,6 +93,7 @@ void startCurses() {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  defineCommonKeys();
   nodelay(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   if (has_colors()) {
