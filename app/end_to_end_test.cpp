@@ -240,6 +240,18 @@ TEST(EndToEnd, ControlCEndsLikeAnInterrupt) {
   EXPECT_TRUE(session.lineModeRestored());
 }
 
+TEST(EndToEnd, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    PtySession session(PtyOptions{.term = term});
+    session.writeFile("PKEEP.CFG", configurationLine(1, 1));
+    session.start();
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(shown(session, session.waitForText("pantrykeep: the terminal cannot be used")));
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
+  }
+}
+
 TEST(EndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
   PtySession session(PtyOptions{.term = "vt100"});
   ASSERT_TRUE(startAtStorePrompt(session, 0));

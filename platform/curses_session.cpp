@@ -83,6 +83,13 @@ void startCurses() {
   }
   chooseUtf8Locale();
   session = newterm(nullptr, stdout, stdin);
+  // A terminal that cannot place the cursor (dumb, say) would get every
+  // screen as one run of text.
+  if (session != nullptr && !isString(tigetstr("cup"))) {
+    endwin();
+    delscreen(session);
+    session = nullptr;
+  }
   if (session == nullptr) {
     throw std::runtime_error("the terminal cannot be used");
   }
