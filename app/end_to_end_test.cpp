@@ -232,12 +232,16 @@ TEST(EndToEnd, ClosingTheTerminalEndsTheProgram) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
-TEST(EndToEnd, ControlCEndsLikeAnInterrupt) {
-  PtySession session;
-  ASSERT_TRUE(startAtStorePrompt(session));
-  session.type("\x03");
-  EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_TRUE(session.lineModeRestored());
+TEST(EndToEnd, ControlCAndControlBackslashEndLikeAnInterrupt) {
+  for (const char* key : {"\x03", "\x1c"}) {
+    SCOPED_TRACE(static_cast<int>(key[0]));
+    PtySession session;
+    ASSERT_TRUE(startAtStorePrompt(session));
+    session.type(key);
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(session.lineModeRestored());
+    EXPECT_TRUE(session.cursorVisible());
+  }
 }
 
 TEST(EndToEnd, ATerminalThatCannotPlaceTheCursorIsRefused) {

@@ -54,7 +54,7 @@ void installEndSignals() {
   struct sigaction action = {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
 }

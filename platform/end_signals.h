@@ -2,8 +2,8 @@
 
 namespace pantrykeep::platform {
 
-// SIGINT, SIGTERM and SIGHUP ask the program to end: a flag, and a wake-up
-// for whoever waits for input.
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP ask the program to end: a flag, and
+// a wake-up for whoever waits for input.
 void installEndSignals();
 bool endRequested();
 // Blocks until `inputFd` has bytes or a signal arrived (a resize, say);
