@@ -44,10 +44,13 @@ std::uint8_t FilePrinter::status() {
 
 void FilePrinter::write(std::string_view bytes, std::size_t& written) {
   written = 0;
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // A pipe nobody reads would hold the open for ever: not ready instead.
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     failPrinting(path_);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   while (written < bytes.size()) {
     const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (done < 0 && errno == EINTR) {

@@ -1,8 +1,11 @@
 #include "platform/file_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "platform/program_error.h"
 #include "testsupport/temporary_directory.h"
@@ -11,6 +14,19 @@ namespace pantrykeep::platform {
 namespace {
 
 using testsupport::TemporaryDirectory;
+
+// The printer error of a line that must fail, none written; nothing when it succeeds.
+std::optional<ErrorNumber> failedLineWrite(FilePrinter& printer) {
+  std::size_t written = 99;
+  try {
+    printer.write("LINE\r\n", written);
+  } catch (const ProgramError& error) {
+    EXPECT_TRUE(isPrinterError(error.number()));
+    EXPECT_EQ(written, 0U);
+    return error.number();
+  }
+  return std::nullopt;
+}
 
 TEST(FilePrinter, AppendsEveryWrite) {
   TemporaryDirectory directory;
@@ -28,23 +44,24 @@ TEST(FilePrinter, AppendsEveryWrite) {
   EXPECT_EQ(printer.status(), 0);
 }
 
+// A directory in its place stops root too, unlike a read-only file; a
+// spooler's pipe that no one reads must not hold the write for ever.
 TEST(FilePrinter, AFileThatCannotBeAppendedToIsNotReady) {
-  TemporaryDirectory directory;
-  // A directory in its place stops root too, unlike a read-only file.
-  const auto path = directory.path() / "LPT1.PRN";
-  std::filesystem::create_directory(path);
-  FilePrinter printer(path.string());
-  EXPECT_EQ(printer.status(), printerStatus::ioError);
+  using Make = bool (*)(const std::filesystem::path&);
+  const std::pair<const char*, Make> cases[] = {
+      {"directory", [](const auto& path) { return std::filesystem::create_directory(path); }},
+      {"pipe without a reader", [](const auto& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TemporaryDirectory directory;
+    const auto path = directory.path() / "LPT1.PRN";
+    ASSERT_TRUE(make(path));
+    FilePrinter printer(path.string());
+    EXPECT_EQ(printer.status(), printerStatus::ioError);
 
-  std::size_t written = 99;
-  try {
-    printer.write("LINE\r\n", written);
-    FAIL() << "the write succeeded";
-  } catch (const ProgramError& error) {
-    EXPECT_EQ(error.number(), ErrorNumber::deviceFault);
-    EXPECT_TRUE(isPrinterError(error.number()));
+    EXPECT_EQ(failedLineWrite(printer), ErrorNumber::deviceFault);
   }
-  EXPECT_EQ(written, 0U);
 }
 
 TEST(FilePrinter, AFullDiskIsOutOfPaper) {
@@ -52,14 +69,7 @@ TEST(FilePrinter, AFullDiskIsOutOfPaper) {
     GTEST_SKIP() << "no /dev/full";
   }
   FilePrinter printer("/dev/full");
-  std::size_t written = 99;
-  try {
-    printer.write("LINE\r\n", written);
-    FAIL() << "the write succeeded";
-  } catch (const ProgramError& error) {
-    EXPECT_EQ(error.number(), ErrorNumber::outOfPaper);
-  }
-  EXPECT_EQ(written, 0U);
+  EXPECT_EQ(failedLineWrite(printer), ErrorNumber::outOfPaper);
 }
 
 }  // namespace
