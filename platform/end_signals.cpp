@@ -37,14 +37,11 @@ void makeWakePipe() {
   }
 }
 
-// A hung-up terminal answers the count with EIO; other failures leave the
-// read to tell.
+// An input that cannot count its bytes (a hung-up terminal, /dev/null) has
+// none to give.
 bool bytesWaiting(int fd) {
   int count = 0;
-  if (::ioctl(fd, FIONREAD, &count) != 0) {
-    return errno != EIO;
-  }
-  return count > 0;
+  return ::ioctl(fd, FIONREAD, &count) == 0 && count > 0;
 }
 
 }  // namespace

@@ -22,5 +22,14 @@ TEST(EndSignals, AHungUpTerminalEndsTheWaitForInput) {
   ::close(terminal);
 }
 
+// The end, once seen, holds for the whole process, so each input gets a
+// test of its own.
+TEST(EndSignals, AnInputThatOnlyEverEndsEndsTheWait) {
+  const int nothing = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(nothing, 0);
+  EXPECT_FALSE(waitForInput(nothing));
+  ::close(nothing);
+}
+
 }  // namespace
 }  // namespace pantrykeep::platform
