@@ -153,6 +153,24 @@ TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
   EXPECT_TRUE(atMainMenu(session));
 }
 
+// Terminals that honour the application keypad (PuTTY, macOS Terminal)
+// would send letters for the keypad's digits.
+TEST(EndToEnd, TheNumericKeypadTypesDigits) {
+  PtySession session;
+  session.writeFile("PKEEP.CFG", configurationLine(1, 1));
+  session.start();
+  ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  session.pressKeypad("1.5");
+  EXPECT_TRUE(shown(session, session.waitForTextAt(16, 40, "1.5")));
+  session.pressBackspace();
+  session.pressBackspace();
+  session.pressBackspace();
+  session.pressKeypad("\r");
+  ASSERT_TRUE(atStorePrompt(session));
+  session.pressKeypad("1");
+  EXPECT_TRUE(atMainMenu(session));
+}
+
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   struct Case {
     const char* term;

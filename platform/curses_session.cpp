@@ -75,6 +75,19 @@ void leaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
+// Keypad mode would also switch the numeric keypad to sending escape
+// sequences on terminals that honour it, where its digits could not be
+// typed; only the cursor keys' part is kept.
+void keepNumericKeypad() {
+  char* transmit = tigetstr("smkx");
+  if (!isString(transmit)) {
+    return;
+  }
+  if (char* keypadPart = std::strstr(transmit, "\033=")) {
+    std::memmove(keypadPart, keypadPart + 2, std::strlen(keypadPart + 2) + 1);
+  }
+}
+
 }  // namespace
 
 void startCurses() {
@@ -99,6 +112,7 @@ void startCurses() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  keepNumericKeypad();
   keypad(stdscr, TRUE);
   defineCommonKeys();
   nodelay(stdscr, TRUE);

@@ -274,6 +274,18 @@ void PtySession::type(std::string_view text) { writeAll(master_, text.data(), te
 
 void PtySession::pressF(int number) { type(functionKeySequence(number)); }
 
+void PtySession::pressKeypad(std::string_view keys) {
+  for (const char key : keys) {
+    VTermKey code = VTERM_KEY_KP_ENTER;
+    if (key >= '0' && key <= '9') {
+      code = static_cast<VTermKey>(VTERM_KEY_KP_0 + (key - '0'));
+    } else if (key == '.') {
+      code = VTERM_KEY_KP_PERIOD;
+    }
+    vterm_keyboard_key(emulator_->terminal, code, VTERM_MOD_NONE);
+  }
+}
+
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
 
 void PtySession::hangUp() {

@@ -56,6 +56,9 @@ class PtySession {
   void pressEscape() { type("\x1b"); }
   void pressBackspace() { type("\x7f"); }
   void pressF(int number);
+  // Digits, "." and "\r" from the numeric keypad, sent as the terminal's
+  // keypad mode makes them.
+  void pressKeypad(std::string_view keys);
   void sendSignal(int signal);
   // Closes the terminal, as when its window is closed.
   void hangUp();
