@@ -262,6 +262,16 @@ TEST(EndToEnd, ControlCAndControlBackslashEndLikeAnInterrupt) {
   }
 }
 
+// Ctrl-S would otherwise stop the terminal's output until a Ctrl-Q that
+// few users know, as if the program had hung.
+TEST(EndToEnd, ControlSDoesNotFreezeTheScreen) {
+  PtySession session;
+  ASSERT_TRUE(startAtStorePrompt(session));
+  session.type("\x13");
+  session.type("1");
+  EXPECT_TRUE(atMainMenu(session));
+}
+
 TEST(EndToEnd, ATerminalThatCannotPlaceTheCursorIsRefused) {
   for (const char* term : {"dumb", "no-such-terminal"}) {
     SCOPED_TRACE(term);

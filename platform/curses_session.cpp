@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <term.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -88,6 +90,17 @@ void keepNumericKeypad() {
   }
 }
 
+// Ctrl-S would stop all output until Ctrl-Q, which looks like a hang.
+void ignoreFlowControl() {
+  termios modes{};
+  if (::tcgetattr(STDIN_FILENO, &modes) != 0) {
+    return;
+  }
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+  def_prog_mode();
+}
+
 }  // namespace
 
 void startCurses() {
@@ -109,6 +122,7 @@ void startCurses() {
   leaveAlternateScreen();
   set_escdelay(escapeDelayMs);
   cbreak();
+  ignoreFlowControl();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
