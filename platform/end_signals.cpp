@@ -54,6 +54,9 @@ void installEndSignals() {
   for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
+  // A printer pipe whose reader has gone fails its write instead, which is
+  // the printer-not-ready message and a retry.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 bool endRequested() { return endFlag != 0; }

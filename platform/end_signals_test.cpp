@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace pantrykeep::platform {
 namespace {
 
@@ -29,6 +31,17 @@ TEST(EndSignals, AnInputThatOnlyEverEndsEndsTheWait) {
   ASSERT_GE(nothing, 0);
   EXPECT_FALSE(waitForInput(nothing));
   ::close(nothing);
+}
+
+TEST(EndSignals, AWriteToAPipeNobodyReadsFailsInsteadOfEndingTheProgram) {
+  installEndSignals();
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  errno = 0;
+  EXPECT_EQ(::write(ends[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  ::close(ends[1]);
 }
 
 }  // namespace
