@@ -109,14 +109,13 @@ std::string joinedOrder(const Configuration& configuration) {
 }
 
 bool wantsOrderChange(console::Console& console, const Configuration& configuration) {
-  console::printAt(console, 9, textColumn,
-                   "You will be maintaining more than 1 store and have the option");
-  console::printAt(console, 10, textColumn,
-                   "to select the order in which stores will be printed on the");
-  console::printAt(console, 11, textColumn,
-                   "Price Comparison Report. The format for this entry is nnnn.");
-  console::printAt(console, 12, textColumn,
-                   "The current value of this entry is [" + joinedOrder(configuration) + "]");
+  const std::string currentValue =
+      "The current value of this entry is [" + joinedOrder(configuration) + "]";
+  console::printLines(console, 9, textColumn,
+                      {"You will be maintaining more than 1 store and have the option",
+                       "to select the order in which stores will be printed on the",
+                       "Price Comparison Report. The format for this entry is nnnn.",
+                       currentValue});
   for (;;) {
     std::string answer = ask(console, 14, changeQuestion, console::promptYesNo, 44, false);
     answer = console::upperCase(answer.empty() ? "N" : answer);
@@ -128,12 +127,10 @@ bool wantsOrderChange(console::Console& console, const Configuration& configurat
 
 void showOrderEntryHelp(console::Console& console) {
   console::showPrompt(console, console::promptStoreOrder);
-  console::printAt(console, 16, textColumn,
-                   "Enter the store numbers and the order to be printed in");
-  console::printAt(console, 17, textColumn,
-                   "the format nnnn. If you have less than four stores enter");
-  console::printAt(console, 18, textColumn,
-                   "0 (zero) in trailing blanks. Examples [1467], [1200]");
+  console::printLines(console, 16, textColumn,
+                      {"Enter the store numbers and the order to be printed in",
+                       "the format nnnn. If you have less than four stores enter",
+                       "0 (zero) in trailing blanks. Examples [1467], [1200]"});
   console::printAt(console, 20, textColumn, orderEntryLine);
 }
 

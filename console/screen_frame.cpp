@@ -31,4 +31,12 @@ void printAt(Console& console, int row, int column, std::string_view text) {
   console.screen().print(text);
 }
 
+void printLines(Console& console, int firstRow, int column,
+                std::initializer_list<std::string_view> lines) {
+  int row = firstRow;
+  for (std::string_view line : lines) {
+    printAt(console, row++, column, line);
+  }
+}
+
 }  // namespace pantrykeep::console

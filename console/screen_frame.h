@@ -25,4 +25,8 @@ void drawFrame(Console& console, std::string_view title);
 // Prints at (row, column) with the cursor hidden, in the current colours.
 void printAt(Console& console, int row, int column, std::string_view text);
 
+// A block of lines from (firstRow, column) down, one row each.
+void printLines(Console& console, int firstRow, int column,
+                std::initializer_list<std::string_view> lines);
+
 }  // namespace pantrykeep::console

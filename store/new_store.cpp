@@ -22,17 +22,13 @@ constexpr int nameWidth = 15;
 
 void drawDialog(console::Console& console, char storeNumber) {
   console::drawFrame(console, console::titleLine({console::blanks(38), "Build Item File"}));
-  const std::string lines[] = {
-      std::string("You have just created Store #  ") + storeNumber + ".  This file is",
-      "currently empty.  If you wish to copy the contents of a file",
-      "from an exisiting store, you may enter a Store # at the prompt",
-      "below.  If you want this file to remain empty Press Enter at",
-      "the prompt below.",
-  };
-  int row = 10;
-  for (const std::string& line : lines) {
-    console::printAt(console, row++, textColumn, line);
-  }
+  const std::string firstLine =
+      std::string("You have just created Store #  ") + storeNumber + ".  This file is";
+  console::printLines(console, 10, textColumn,
+                      {firstLine, "currently empty.  If you wish to copy the contents of a file",
+                       "from an exisiting store, you may enter a Store # at the prompt",
+                       "below.  If you want this file to remain empty Press Enter at",
+                       "the prompt below."});
 }
 
 // Only stores below the last configured one can be copied.

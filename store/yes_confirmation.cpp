@@ -14,10 +14,7 @@ constexpr int wipeRunLength = 79;
 
 void showNote(console::Console& console, std::initializer_list<std::string_view> lines) {
   console.reverseColors();
-  int row = noteRow;
-  for (std::string_view line : lines) {
-    console::printAt(console, row++, noteColumn, line);
-  }
+  console::printLines(console, noteRow, noteColumn, lines);
 }
 
 bool confirmedByYes(console::Console& console, int row, int column, std::string_view prompt) {
