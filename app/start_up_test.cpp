@@ -7,6 +7,7 @@
 #include "app/configuration.h"
 #include "store/item_record.h"
 #include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::app {
@@ -26,20 +27,8 @@ class StartUpTest : public ::testing::Test {
 
   // A complete item file whose store record carries `name`.
   void addStore(char number, std::string_view name) {
-    std::string bytes;
-    store::ItemRecord slot;
-    slot.status = 'O';
-    for (int r = 1; r <= store::slotCount; ++r) {
-      const auto record = slot.toBytes();
-      bytes.append(record.begin(), record.end());
-    }
-    store::ItemRecord storeRecord;
-    storeRecord.status = 'U';
-    storeRecord.setDescription(name);
-    storeRecord.onList = 'N';
-    const auto record = storeRecord.toBytes();
-    bytes.append(record.begin(), record.end());
-    t.files.setBytes(store::itemFileName(number), bytes);
+    t.files.setBytes(store::itemFileName(number),
+                     testsupport::itemFileBytes({}, testsupport::storeRecord(name)));
   }
 
   int run() { return runProgram(t.devices); }

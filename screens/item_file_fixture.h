@@ -9,6 +9,7 @@
 
 #include "store/item_record.h"
 #include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::screens {
@@ -25,19 +26,6 @@ inline store::ItemRecord itemRecord(std::string_view description, int row, char 
   record.quantity = static_cast<std::int16_t>(quantity);
   record.onList = onList;
   return record;
-}
-
-// A store file of 360 never-used slots (status "O", zero bytes) and the
-// given store record.
-inline std::string storeFileBytes(const store::ItemRecord& storeRecord) {
-  store::ItemRecord neverUsed;
-  neverUsed.status = 'O';
-  std::string bytes;
-  for (int number = 1; number <= store::storeRecordNumber; ++number) {
-    const auto record = (number == store::storeRecordNumber ? storeRecord : neverUsed).toBytes();
-    bytes.append(record.begin(), record.end());
-  }
-  return bytes;
 }
 
 // An entry typed into one field, and what the record holds after the pass.
@@ -62,9 +50,16 @@ class ItemFileFixture : public ::testing::Test {
     state.currentStoreName = at(store::storeRecordNumber).description;
   }
 
+  // The screen under test, run until it returns.
+  virtual void run() = 0;
+  // For a look at the screen while it waits for the next key.
+  void runUntilScriptEnds() { EXPECT_THROW(run(), testsupport::ScriptEnded); }
+  void leave() { t.keyboard.pressFunction(1); }
+
   // Back to the starting file, with no tones or file log.
   void resetFile() {
-    t.files.setBytes(fileName, storeFileBytes(itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N')));
+    t.files.setBytes(fileName, testsupport::itemFileBytes(
+                                   {}, itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N')));
     put(1, itemRecord("Milk", 3, 'Y', 1.29F, 2, 'Y'));
     put(2, itemRecord("Bread", 5, ' ', 2.5F));
     put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, 'Y', 'O'));

@@ -6,6 +6,7 @@
 
 #include "app/configuration.h"
 #include "screens/item_file_fixture.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/pty_session.h"
 
@@ -29,7 +30,7 @@ std::string oneStoreConfiguration() {
 }
 
 std::string emptyStoreFile() {
-  return storeFileBytes(itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
+  return testsupport::itemFileBytes({}, itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
 }
 
 testing::AssertionResult shows(PtySession& session, std::string_view text) {

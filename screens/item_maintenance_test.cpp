@@ -11,17 +11,12 @@ namespace pantrykeep::screens {
 namespace {
 
 using store::ItemRecord;
-using testsupport::ScriptEnded;
 
 const std::string blankDescription(store::descriptionWidth, ' ');
 
 class ItemMaintenanceTest : public ItemFileFixture {
  protected:
-  void run() { runItemMaintenance(t.console, state); }
-  // For a look at the screen while it waits for the next key.
-  void runUntilScriptEnds() { EXPECT_THROW(run(), ScriptEnded); }
-
-  void leave() { t.keyboard.pressFunction(1); }
+  void run() override { runItemMaintenance(t.console, state); }
 
   // A new item in slot 3 with `c.entry` typed into `field`.
   template <class Value>

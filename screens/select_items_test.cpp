@@ -9,13 +9,10 @@ namespace pantrykeep::screens {
 namespace {
 
 using store::ItemRecord;
-using testsupport::ScriptEnded;
 
 class SelectItemsTest : public ItemFileFixture {
  protected:
-  void run() { runSelectItems(t.console, state); }
-  void runUntilScriptEnds() { EXPECT_THROW(run(), ScriptEnded); }
-  void leave() { t.keyboard.pressFunction(1); }
+  void run() override { runSelectItems(t.console, state); }
 
   // Item 2 is off the list, so both entries are asked for.
   template <class Value>
