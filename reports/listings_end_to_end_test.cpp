@@ -71,12 +71,12 @@ const std::string masterListing =
     "\f";
 
 TEST_F(ListingsOnTerminal, MasterListingPrintsEveryItemAlphabetically) {
-  print('3');
+  ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(), masterListing);
 }
 
 TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
-  print('4');
+  ASSERT_NO_FATAL_FAILURE(print('4'));
   EXPECT_EQ(printedAfterExit(),
             "Store # 1   CORNER MARKET  \r\n"
             "  5  [] BREAD                  \r\n"
@@ -86,8 +86,8 @@ TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
 
 // The master listing after the comparison shows store 1's file is open again.
 TEST_F(ListingsOnTerminal, PriceComparisonMarksTheLowerPriceAndKeepsTheStoreOpen) {
-  print('6');
-  print('3');
+  ASSERT_NO_FATAL_FAILURE(print('6'));
+  ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(),
             "  Pantrykeep 2.0    Price Comparision Report  Store # 1  CORNER MARKET  \r\n"
             "\r\n"

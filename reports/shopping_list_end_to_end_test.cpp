@@ -54,7 +54,7 @@ class ShoppingListOnTerminal : public ::testing::Test {
 };
 
 TEST_F(ShoppingListOnTerminal, AnItemSelectedWithOption2IsPrintedByOption5) {
-  selectBread();
+  ASSERT_NO_FATAL_FAILURE(selectBread());
   session.type("5");
   ASSERT_TRUE(session.waitForTextInRow(12, "S = Print to Screen   P = Print to Printer P"));
   session.pressEnter();
@@ -78,7 +78,7 @@ TEST_F(ShoppingListOnTerminal, AnItemSelectedWithOption2IsPrintedByOption5) {
 }
 
 TEST_F(ShoppingListOnTerminal, TheScreenListEndsWithItsTotalsAndAPause) {
-  selectBread();
+  ASSERT_NO_FATAL_FAILURE(selectBread());
   session.type("5");
   ASSERT_TRUE(session.waitForTextInRow(12, "S = Print to Screen"));
   session.type("s\r");
