@@ -193,13 +193,17 @@ void PtySession::writeConfiguration(const app::Configuration& configuration) con
   writeFile(app::configurationFileName, files.bytes(app::configurationFileName));
 }
 
-void PtySession::start(const ProgramFolder& folder) {
+void PtySession::writeFolder(const ProgramFolder& folder) const {
   if (folder.configuration) {
     writeConfiguration(*folder.configuration);
   }
   for (const auto& [storeNumber, bytes] : folder.itemFiles) {
     writeFile(store::itemFileName(storeNumber), bytes);
   }
+}
+
+void PtySession::start(const ProgramFolder& folder) {
+  writeFolder(folder);
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(options_.rows);
   size.ws_col = static_cast<unsigned short>(options_.columns);
@@ -213,6 +217,9 @@ void PtySession::start(const ProgramFolder& folder) {
       ::setenv("LANG", "C.UTF-8", 1);
       for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
         ::unsetenv(name);
+      }
+      for (const auto& [name, value] : options_.environment) {
+        ::setenv(name.c_str(), value.c_str(), 1);
       }
       ::execl(options_.binary.c_str(), options_.binary.c_str(), static_cast<char*>(nullptr));
     }

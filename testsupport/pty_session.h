@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/configuration.h"
 #include "testsupport/temporary_directory.h"
@@ -34,6 +36,8 @@ struct PtyOptions {
   std::string binary = PANTRYKEEP_BINARY;
   int rows = 25;
   int columns = 80;
+  // Variables added to the program's environment.
+  std::vector<std::pair<std::string, std::string>> environment{};
 };
 
 // What the program finds in its folder when it starts. Without a
@@ -62,6 +66,7 @@ class PtySession {
   // Writes the folder's files, the configuration by the program's own
   // writer, and starts the program in it.
   void start(const ProgramFolder& folder = {});
+  void writeFolder(const ProgramFolder& folder) const;
 
   // Each wait succeeds once the text shows: anywhere, at a place, or
   // anywhere in a row. A failed wait says what the screen shows instead.

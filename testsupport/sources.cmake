@@ -1,5 +1,6 @@
 list(APPEND TEST_SOURCES
   testsupport/item_file_bytes.cpp
+  testsupport/kill_points.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp

@@ -1,0 +1,260 @@
+#include "testsupport/kill_points.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace pantrykeep::testsupport {
+
+namespace {
+
+constexpr std::string_view trackedNames = "ITEM*:PKEEP*:~*:.";
+constexpr std::string_view storePrompt = "Enter Store Number or Press Esc to End Program";
+constexpr std::string_view newStoreLine = "You have just created Store #  ";
+constexpr int killedStatus = 128 + SIGKILL;
+
+// The files that hold a folder's stores, by name.
+using StoreFiles = std::map<std::string, std::string>;
+
+bool isStoreFile(const std::string& name) {
+  return name == "PKEEP.CFG" ||
+         (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
+}
+
+StoreFiles storeFilesIn(const std::filesystem::path& folder) {
+  StoreFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (isStoreFile(name)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+  }
+  return files;
+}
+
+std::optional<std::string> fileIn(const StoreFiles& files, const std::string& name) {
+  const auto found = files.find(name);
+  return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string describe(const std::optional<std::string>& file,
+                     const std::optional<std::string>& seen) {
+  if (!file) {
+    return "missing";
+  }
+  std::string text = std::to_string(file->size()) + " bytes";
+  if (seen && file->size() == seen->size()) {
+    const auto differ = std::mismatch(file->begin(), file->end(), seen->begin());
+    text += ", first other byte at " + std::to_string(differ.first - file->begin());
+  }
+  return text;
+}
+
+testing::AssertionResult eachFileBeforeOrAfter(const StoreFiles& now, const StoreFiles& before,
+                                               const StoreFiles& after) {
+  std::set<std::string> names;
+  for (const StoreFiles* files : {&now, &before, &after}) {
+    for (const auto& entry : *files) {
+      names.insert(entry.first);
+    }
+  }
+  for (const std::string& name : names) {
+    const std::optional<std::string> found = fileIn(now, name);
+    if (found != fileIn(before, name) && found != fileIn(after, name)) {
+      return testing::AssertionFailure()
+             << name << " is " << describe(found, std::nullopt) << ", neither as before ("
+             << describe(fileIn(before, name), found) << ") nor as after ("
+             << describe(fileIn(after, name), found) << ")";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// The calls seen so far, one line each: the call's name, then its file.
+std::vector<std::string> tracedCalls(const std::filesystem::path& trace) {
+  std::ifstream in(trace);
+  std::vector<std::string> calls;
+  for (std::string line; std::getline(in, line);) {
+    calls.push_back(line);
+  }
+  return calls;
+}
+
+std::string callName(const std::string& call) { return call.substr(0, call.find(' ')); }
+
+bool isBulk(const std::string& call) {
+  const std::string name = callName(call);
+  return name == "read" || name == "pread" || name == "write" || name == "pwrite" ||
+         name == "fstat";
+}
+
+// Call numbers from 1: every call but a read or write, every read or write
+// next to a call of another kind, and every stride-th of the rest.
+std::vector<int> chooseKillPoints(const std::vector<std::string>& calls, std::size_t first,
+                                  int spreadPoints) {
+  const std::size_t bulk = static_cast<std::size_t>(
+      std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), isBulk));
+  const std::size_t stride = std::max<std::size_t>(1, bulk / static_cast<std::size_t>(spreadPoints));
+  const auto sameAs = [&](std::size_t i, std::size_t other) {
+    return other >= first && other < calls.size() && callName(calls[i]) == callName(calls[other]);
+  };
+  std::vector<int> points;
+  for (std::size_t i = first; i < calls.size(); ++i) {
+    if (!isBulk(calls[i]) || !sameAs(i, i - 1) || !sameAs(i, i + 1) || i % stride == 0) {
+      points.push_back(static_cast<int>(i + 1));
+    }
+  }
+  return points;
+}
+
+PtyOptions tracedOptions(std::vector<std::pair<std::string, std::string>> extra) {
+  PtyOptions options;
+  options.environment = {{"LD_PRELOAD", PANTRYKEEP_FILE_CALL_KILLER},
+                         {"PKEEP_KILL_NAMES", std::string(trackedNames)}};
+  for (auto& variable : extra) {
+    options.environment.push_back(std::move(variable));
+  }
+  return options;
+}
+
+testing::AssertionResult runSteps(PtySession& session, const std::vector<KeyStep>& steps) {
+  for (const KeyStep& step : steps) {
+    if (step.reached) {
+      if (testing::AssertionResult shown = step.reached(session); !shown) {
+        return shown;
+      }
+    }
+    session.type(step.keys);
+  }
+  return testing::AssertionSuccess();
+}
+
+// The first new-store question on the screen not answered yet, if any.
+std::optional<char> unansweredNewStore(const std::string& screen, const std::set<char>& answered) {
+  const std::size_t at = screen.find(newStoreLine);
+  if (at == std::string::npos || at + newStoreLine.size() >= screen.size()) {
+    return std::nullopt;
+  }
+  const char store = screen[at + newStoreLine.size()];
+  return answered.count(store) > 0 ? std::nullopt : std::optional(store);
+}
+
+// A fresh start in a copy of the folder, leftovers included; every store
+// it has to build again is left empty.
+testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path& folder) {
+  PtySession session;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    session.writeFile(entry.path().filename().string(),
+                      {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  }
+  session.start();
+  std::set<char> answered;
+  for (;;) {
+    std::optional<char> newStore;
+    testing::AssertionResult shown = session.waitUntil([&] {
+      newStore = unansweredNewStore(session.screenText(), answered);
+      return newStore || session.rowText(25).find(storePrompt) != std::string::npos;
+    });
+    if (!shown || !newStore) {
+      return shown;
+    }
+    answered.insert(*newStore);
+    session.pressEnter();
+  }
+}
+
+class KillRun {
+ public:
+  explicit KillRun(const KilledOperation& operation) : operation_(operation) {}
+
+  // Runs the operation with its calls traced; returns the calls before it
+  // and all calls up to its end.
+  testing::AssertionResult learn() {
+    PtySession session(tracedOptions({{"PKEEP_CALL_TRACE", trace().string()}}));
+    session.writeFolder(operation_.folder);
+    before_ = storeFilesIn(session.dir());
+    session.start();
+    if (testing::AssertionResult led = runSteps(session, operation_.lead); !led) {
+      return led;
+    }
+    if (!operation_.lead.empty()) {
+      callsBefore_ = tracedCalls(trace()).size();
+      before_ = storeFilesIn(session.dir());
+    }
+    if (testing::AssertionResult done = runSteps(session, operation_.steps); !done) {
+      return done;
+    }
+    calls_ = tracedCalls(trace());
+    after_ = storeFilesIn(session.dir());
+    return testing::AssertionSuccess();
+  }
+
+  std::vector<int> killPoints(int spreadPoints) const {
+    return chooseKillPoints(calls_, callsBefore_, spreadPoints);
+  }
+  int operationCalls() const { return static_cast<int>(calls_.size() - callsBefore_); }
+
+  testing::AssertionResult killAt(int call) {
+    PtySession session(tracedOptions({{"PKEEP_KILL_AT", std::to_string(call)}}));
+    session.start(operation_.folder);
+    runSteps(session, operation_.lead);
+    runSteps(session, operation_.steps);
+    if (const int status = session.waitForExit(); status != killedStatus) {
+      return testing::AssertionFailure() << "the program was not killed; status " << status;
+    }
+    if (testing::AssertionResult whole =
+            eachFileBeforeOrAfter(storeFilesIn(session.dir()), before_, after_);
+        !whole) {
+      return whole;
+    }
+    return nextStartReachesStorePrompt(session.dir());
+  }
+
+  const std::string& call(int number) const { return calls_.at(static_cast<std::size_t>(number - 1)); }
+
+ private:
+  std::filesystem::path trace() const { return traceFolder_.path() / "calls"; }
+
+  const KilledOperation& operation_;
+  TemporaryDirectory traceFolder_;
+  std::size_t callsBefore_ = 0;
+  std::vector<std::string> calls_;
+  StoreFiles before_;
+  StoreFiles after_;
+};
+
+}  // namespace
+
+ScreenWait shows(std::string text) {
+  return [text = std::move(text)](PtySession& session) { return session.waitForText(text); };
+}
+
+KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints) {
+  KillRun run(operation);
+  if (testing::AssertionResult learnt = run.learn(); !learnt) {
+    ADD_FAILURE() << "the operation did not run to its end: " << learnt.message();
+    return {};
+  }
+  const std::vector<int> points = run.killPoints(spreadPoints);
+  int failures = 0;
+  for (const int point : points) {
+    if (testing::AssertionResult survived = run.killAt(point); !survived) {
+      if (++failures <= 3) {
+        ADD_FAILURE() << "killed before call " << point << " (" << run.call(point)
+                      << "): " << survived.message();
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0) << "kill points that lost data, of " << points.size();
+  return {run.operationCalls(), static_cast<int>(points.size())};
+}
+
+}  // namespace pantrykeep::testsupport

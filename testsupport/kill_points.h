@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "testsupport/pty_session.h"
+
+namespace pantrykeep::testsupport {
+
+using ScreenWait = std::function<testing::AssertionResult(PtySession&)>;
+
+// Waits for a screen, then types; without a wait it types at once.
+struct KeyStep {
+  ScreenWait reached{};
+  std::string keys{};
+};
+
+// An operation of the real program: the folder it starts in, the steps
+// that lead up to it, and its own steps, the last of which waits for its
+// end. Everything is typed the same way every time, so the program makes
+// the same file calls every time.
+struct KilledOperation {
+  ProgramFolder folder{};
+  std::vector<KeyStep> lead{};
+  std::vector<KeyStep> steps{};
+};
+
+// A wait for a text anywhere on the screen.
+ScreenWait shows(std::string text);
+
+struct KillFigures {
+  int calls = 0;
+  int killPoints = 0;
+};
+
+// Runs the operation once to learn its calls on the data files, then once
+// for each chosen call, killed with SIGKILL just before it: every call that
+// opens, closes, syncs, renames, removes or truncates, and about
+// `spreadPoints` of its reads and writes. After each kill every store file
+// must be byte for byte as before the operation or as after it, and the
+// next start must reach the store prompt.
+KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100);
+
+}  // namespace pantrykeep::testsupport
