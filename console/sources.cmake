@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   console/prompt_line.cpp
   console/screen.cpp
   console/screen_frame.cpp
+  console/working_line.cpp
 )
 list(APPEND TEST_SOURCES
   console/key_input_test.cpp

@@ -17,8 +17,7 @@ constexpr std::string_view changeText = "Enter Field # to Change or Press Enter 
 }  // namespace
 
 void beginEntryField(console::Console& console, const FieldSpot& spot) {
-  console.entryRow = static_cast<float>(spot.row);
-  console.entryColumn = static_cast<float>(spot.column);
+  console.setEntryPosition(spot.row, spot.column);
   console::entryField(console, spot.width);
 }
 
@@ -74,8 +73,7 @@ std::string askItemNumber(console::Console& console, std::string_view prompt) {
 }
 
 void showChangePrompt(console::Console& console, std::string_view prompt) {
-  console.entryRow = changeRow;
-  console.entryColumn = changeColumn;
+  console.setEntryPosition(changeRow, changeColumn);
   console::showPrompt(console, prompt);
   console::printAt(console, changeRow, changeColumn, changeText);
   console.screen().setCursorVisible(true);

@@ -1,4 +1,4 @@
-#include "store/rebuild_master.h"
+#include "screens/rebuild_master.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,23 @@
 
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
-#include "store/item_file_fixture.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/store_fixture.h"
 #include "testsupport/temporary_directory.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
 using platform::ErrorNumber;
+using store::itemFileSize;
+using store::ItemRecord;
+using store::StoreState;
+using store::storeRecordNumber;
+using testsupport::itemFileBytes;
 using platform::ProgramError;
 using platform::colors::lightGrey;
 
-class RebuildMasterTest : public StoreTest, protected SampleItems {
+class RebuildMasterTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
   void SetUp() override {
     openStore('1', before);
@@ -78,15 +83,15 @@ TEST_F(RebuildMasterTest, YesPutsTheSortedFileInPlace) {
 }
 
 TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
-  t.files.setBytes("ITEM1.NEW", std::string(361 * 26, 'X'));
+  t.files.setBytes("ITEM1.NEW", std::string(itemFileSize, 'X'));
   t.keyboard.typeLine("no");
   runRebuildMaster(t.console, state);
-  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(361 * 26, 'X'));
+  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(itemFileSize, 'X'));
 
   t.keyboard.typeLine("YES");
   runRebuildMaster(t.console, state);
   const std::string& result = t.files.bytes("ITEM1.DAT");
-  EXPECT_EQ(result.size(), 361U * 26);
+  EXPECT_EQ(result.size(), itemFileSize);
   EXPECT_EQ(result.find('X'), std::string::npos);
   EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
 }
@@ -130,7 +135,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   testsupport::TemporaryDirectory directory;
   testsupport::CurrentDirectory inDirectory(directory.path());
   directory.writeFile("ITEM1.DAT", before);
-  directory.writeFile("ITEM1.NEW", std::string(361 * 26, 'X'));
+  directory.writeFile("ITEM1.NEW", std::string(itemFileSize, 'X'));
   platform::PosixFiles files;
   StoreState store(files);
   store.channel1 = files.openRecords("ITEM1.DAT");
@@ -139,7 +144,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   runRebuildMaster(t.console, store);
 
   const std::string result = directory.readFile("ITEM1.DAT");
-  ASSERT_EQ(result.size(), 361U * 26);
+  ASSERT_EQ(result.size(), itemFileSize);
   EXPECT_EQ(result.find('X'), std::string::npos);
   EXPECT_FALSE(files.exists("ITEM1.NEW"));
   store.readRecord(2);
@@ -169,7 +174,7 @@ testing::AssertionResult askRebuild(testsupport::PtySession& session,
   return testing::AssertionFailure() << "the screen shows:\n" << session.screenText();
 }
 
-class RebuildMasterEndToEnd : public testing::Test, protected SampleItems {
+class RebuildMasterEndToEnd : public testing::Test, protected testsupport::SampleItems {
  protected:
   const std::string before =
       itemFileBytes({{5, peas}, {9, apples9}, {30, milk}, {31, apples31}}, tax);
@@ -189,12 +194,12 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
   ASSERT_TRUE(session.waitForText("Select one of the following :")) << session.screenText();
 
   const std::string result = session.readFile("ITEM1.DAT");
-  ASSERT_EQ(result.size(), 361U * 26);
-  const auto record = [&](int r) { return result.substr((r - 1) * 26, 26); };
-  const auto bytesOf = [](const ItemRecord& item) {
-    const platform::RecordBytes bytes = item.toBytes();
-    return std::string(bytes.begin(), bytes.end());
+  ASSERT_EQ(result.size(), itemFileSize);
+  const auto record = [&](int r) {
+    return result.substr(static_cast<std::size_t>(r - 1) * platform::recordSize,
+                         platform::recordSize);
   };
+  using testsupport::bytesOf;
   EXPECT_EQ(record(1), bytesOf(apples9));
   EXPECT_EQ(record(2), bytesOf(apples31));
   EXPECT_EQ(record(3), bytesOf(milk));
@@ -222,4 +227,4 @@ TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens
