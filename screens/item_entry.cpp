@@ -21,18 +21,18 @@ void beginEntryField(console::Console& console, const FieldSpot& spot) {
   console::entryField(console, spot.width);
 }
 
-void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
-                  const FieldStep& step) {
+void runField(console::Console& console, const Field& field, EntryMode mode,
+              const Acceptance& accept) {
   for (;;) {
-    beginEntryField(console, spot);
-    step.prompt();
+    beginEntryField(console, field.spot);
+    console::showPrompt(console, field.prompt, field.promptPrice);
     if (mode == EntryMode::show) {
-      step.show();
+      console.screen().print(field.shown);
       return;
     }
     const std::string text =
-        step.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
-    if (text.size() <= static_cast<std::size_t>(spot.width) && step.accept(text)) {
+        field.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
+    if (text.size() <= static_cast<std::size_t>(field.spot.width) && accept(text)) {
       return;
     }
     console.errorTone();
