@@ -14,4 +14,5 @@ list(APPEND TEST_SOURCES
   console/number_format_test.cpp
   console/prompt_line_test.cpp
   console/screen_test.cpp
+  console/working_line_test.cpp
 )
