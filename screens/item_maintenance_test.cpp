@@ -232,11 +232,9 @@ TEST_F(ItemMaintenanceTest, NewItemGoesIntoTheLowestSlotNotInUse) {
   leave();
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(5)});
-  ItemRecord expected;
-  expected.status = 'U';
-  expected.setDescription("");
-  expected.taxable = ' ';
-  EXPECT_EQ(at(5).toBytes(), expected.toBytes());
+  // A slot never used holds zeros: the new item keeps them.
+  EXPECT_EQ(at(5).toBytes(),
+            item({.row = 0, .price = 0.0F, .quantity = 0, .onList = '\0'}).toBytes());
 }
 
 TEST_F(ItemMaintenanceTest, FullTableRefusesANewItemWithoutTouchingTheStoreRecord) {

@@ -10,7 +10,7 @@ namespace pantrykeep::testsupport {
 
 // The fields of a test item; what a test does not name stays as here.
 struct ItemFields {
-  std::string_view description;
+  std::string_view description = "";
   std::int16_t row = 1;
   char taxable = ' ';
   float price = 1.0F;
