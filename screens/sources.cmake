@@ -12,6 +12,7 @@ list(APPEND TEST_SOURCES
   screens/item_maintenance_terminal_test.cpp
   screens/item_maintenance_test.cpp
   screens/new_store_dialog_test.cpp
+  screens/rebuild_master_end_to_end_test.cpp
   screens/rebuild_master_test.cpp
   screens/select_items_test.cpp
   screens/yes_note_test.cpp
