@@ -18,6 +18,15 @@ std::runtime_error nothingPrinted(const ConversionRequest& request) {
                                               : "nothing has been printed yet in " + name);
 }
 
+// Checked before anything is read, so a slip of -o cannot lose what was printed.
+void refuseToOverwrite(const std::filesystem::path& printerFile,
+                       const std::filesystem::path& output) {
+  std::error_code unknown;
+  if (output != "-" && std::filesystem::equivalent(printerFile, output, unknown)) {
+    throw std::runtime_error("the PDF would overwrite the printer file " + printerFile.string());
+  }
+}
+
 void writeDocument(const std::filesystem::path& output, std::string_view document) {
   if (output == "-") {
     writeToStandardOutput(document);
@@ -36,6 +45,8 @@ std::filesystem::path outputFor(const ConversionRequest& request) {
 }
 
 void convertPrinterFile(const ConversionRequest& request, const SheetRenderer& render) {
+  const std::filesystem::path output = outputFor(request);
+  refuseToOverwrite(request.printerFile, output);
   const std::string printed = readWholeFile(request.printerFile);
   const std::filesystem::path offsetFile = offsetFileFor(request.printerFile);
   const std::string_view fresh =
@@ -44,7 +55,6 @@ void convertPrinterFile(const ConversionRequest& request, const SheetRenderer& r
   if (sheets.empty()) {
     throw nothingPrinted(request);
   }
-  const std::filesystem::path output = outputFor(request);
   writeDocument(output, render(sheets, request.paper));
   if (!request.sinceLast) {
     return;

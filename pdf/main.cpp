@@ -35,8 +35,11 @@ void describeOptions(CLI::App& app, CommandLine& line) {
 }
 
 ConversionRequest withPaper(CommandLine line) {
-  line.request.paper = pantrykeep::pdf::paperNamed(line.paperName)
-                           .value_or(pantrykeep::pdf::systemPaper().value_or(pantrykeep::pdf::a4));
+  std::optional<pantrykeep::pdf::Paper> paper = pantrykeep::pdf::paperNamed(line.paperName);
+  if (!paper) {
+    paper = pantrykeep::pdf::systemPaper();
+  }
+  line.request.paper = paper.value_or(pantrykeep::pdf::a4);
   return line.request;
 }
 

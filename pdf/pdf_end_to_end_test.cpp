@@ -232,6 +232,8 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
        "cannot write gone/LPT1.pdf: No such file or directory", {}},
       {"output folder is a file", {"-o", "LPT1.PRN/LPT1.pdf"},
        "cannot write LPT1.PRN/LPT1.pdf: Not a directory", {}},
+      {"output over the printer file", {"-o", "./LPT1.PRN"},
+       "the PDF would overwrite the printer file LPT1.PRN", {}},
       {"full disk", {"-o", "-"}, "cannot write standard output: the disk is full", "/dev/full"},
   };
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
@@ -244,6 +246,7 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.standardError, "pantrykeep-pdf: " + c.message + "\n");
     EXPECT_EQ(filesIn(folder.path()), before);
+    EXPECT_EQ(folder.readFile("LPT1.PRN"), "LIST\r\n\f");
   }
 }
 
