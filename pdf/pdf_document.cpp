@@ -109,8 +109,8 @@ void drawSheet(cairo_t* cr, PangoLayout* layout, const Sheet& sheet, const GridP
 
 std::string renderPdf(const std::vector<Sheet>& sheets, const Paper& paper) {
   std::string document;
-  Surface surface(cairo_pdf_surface_create_for_stream(&appendToString, &document, paper.width,
-                                                      paper.height));
+  Surface surface(
+      cairo_pdf_surface_create_for_stream(&appendToString, &document, paper.width, paper.height));
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "pantrykeep-pdf");
   {
     Context cr(cairo_create(surface.get()));

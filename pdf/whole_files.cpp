@@ -74,8 +74,6 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   }
 }
 
-void writeToStandardOutput(std::string_view bytes) {
-  writeAll(stdout, bytes, "standard output");
-}
+void writeToStandardOutput(std::string_view bytes) { writeAll(stdout, bytes, "standard output"); }
 
 }  // namespace pantrykeep::pdf
