@@ -19,7 +19,6 @@ using testsupport::KilledOperation;
 using testsupport::KillFigures;
 using testsupport::KeyStep;
 using testsupport::shows;
-using testsupport::usedItem;
 
 const std::string newStoreQuestion = "Enter Store # or Press Enter";
 
@@ -28,7 +27,9 @@ const std::string newStoreQuestion = "Enter Store # or Press Enter";
 std::string stockedStore() {
   std::map<int, store::ItemRecord> items;
   for (int slot = 3, name = 99; slot <= 360; slot += 7, --name) {
-    items[slot] = usedItem("ITEM " + std::to_string(name), static_cast<std::int16_t>(slot % 20));
+    const std::string description = "ITEM " + std::to_string(name);
+    items[slot] = testsupport::item(
+        {.description = description, .row = static_cast<std::int16_t>(slot % 20)});
   }
   return itemFileBytes(items, testsupport::storeRecord("CORNER MARKET", 6.5F));
 }
