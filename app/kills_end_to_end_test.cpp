@@ -43,14 +43,12 @@ void report(const KillFigures& figures) {
 }
 
 TEST(KillsOnDisk, BuildingTheFirstStoreAtTheFirstStart) {
-  GTEST_SKIP() << "writes in place until it is made all-or-nothing";
   report(testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1)},
        .steps = {{shows(newStoreQuestion), "\r"}, {atStorePrompt, ""}}}));
 }
 
 TEST(KillsOnDisk, CopyingAStoreIntoANewOne) {
-  GTEST_SKIP() << "writes in place until it is made all-or-nothing";
   report(testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 2), .itemFiles = {{'1', stocked}}},
        .lead = {{shows(newStoreQuestion), ""}},
@@ -58,7 +56,6 @@ TEST(KillsOnDisk, CopyingAStoreIntoANewOne) {
 }
 
 TEST(KillsOnDisk, ClearingTheShoppingList) {
-  GTEST_SKIP() << "writes in place until it is made all-or-nothing";
   report(testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1), .itemFiles = {{'1', stocked}}},
        .lead = toMainMenu,
@@ -74,7 +71,6 @@ TEST(KillsOnDisk, RebuildingTheMaster) {
 
 // The saved configuration asks for a second store, which the restart builds.
 TEST(KillsOnDisk, SavingTheConfigurationWithOneStoreMore) {
-  GTEST_SKIP() << "writes in place until it is made all-or-nothing";
   std::vector<KeyStep> lead = toMainMenu;
   lead.back().keys = "9";
   lead.insert(lead.end(), {{shows("Do You Have a Color Monitor"), "\r"},

@@ -50,11 +50,13 @@ void showIntroduction(console::Console& console) {
   console::waitAnyKey(console);
 }
 
-// A store opened for the first time is built empty and offered a copy.
+// A store opened for the first time is built empty and offered a copy; it
+// is in place only once the dialog has ended.
 void openStore(console::Console& console, ProgramState& state, char storeNumber) {
   state.store.currentStoreNumber = storeNumber;
-  if (store::openStoreFile(console, state.store) == store::OpenedFile::built) {
-    screens::runNewStoreDialog(console, state.store, state.configuration.storeCount);
+  if (std::optional<store::ReplacementFile> built = store::openStoreFile(console, state.store)) {
+    screens::runNewStoreDialog(console, state.store, *built, state.configuration.storeCount);
+    store::placeNewStore(state.store, *built);
   }
   store::readCurrentStoreName(state.store);
 }

@@ -170,6 +170,7 @@ TEST_F(StartUpTest, EveryKeyButOneToNineAtTheMenuRestarts) {
 
 TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   configure(0, 1);
+  addStore('1', "ONLY");
   t.files.failOpen("ITEM1.DAT", ErrorNumber::permissionDenied);
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(t.terminal.trimmedRow(15),

@@ -20,6 +20,14 @@ class RecordFile {
   virtual std::int64_t length() = 0;
   // Makes what was written durable.
   virtual void sync() = 0;
+  // Cuts the file to no bytes at all.
+  virtual void truncate() = 0;
+};
+
+// A file just created under a name of its own.
+struct CreatedFile {
+  std::string name;
+  std::unique_ptr<RecordFile> file;
 };
 
 // Files in the current directory. Every failure throws a ProgramError.
@@ -28,6 +36,9 @@ class Files {
   virtual ~Files() = default;
   // Opens for reading and writing, creating an empty file when missing.
   virtual std::unique_ptr<RecordFile> openRecords(const std::string& name) = 0;
+  // A new empty file under an unused name in the folder that no data
+  // file's name can take.
+  virtual CreatedFile createTemporaryRecords() = 0;
   virtual bool exists(const std::string& name) = 0;
   // Throws fileNotFound when missing.
   virtual std::string readText(const std::string& name) = 0;

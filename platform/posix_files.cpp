@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <utility>
 
 namespace pantrykeep::platform {
 
@@ -75,10 +77,34 @@ void syncCurrentDirectory() {
   }
 }
 
+// "~" and seven random letters or digits, ".TMP": no data file has such a
+// name. Created exclusively, so it is never an existing file nor the
+// target of a symbolic link.
+int createUniqueFile(std::string& name) {
+  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  for (int attempt = 1;; ++attempt) {
+    name = "~";
+    for (int i = 0; i < 7; ++i) {
+      name += letters[pick(random)];
+    }
+    name += ".TMP";
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      return fd;
+    }
+    if (errno != EEXIST || attempt == 100) {
+      fail("create", name);
+    }
+  }
+}
+
 class PosixRecordFile : public RecordFile {
  public:
   explicit PosixRecordFile(const std::string& name)
       : name_(name), fd_(openOrFail(name, O_RDWR | O_CREAT)) {}
+  PosixRecordFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
 
   RecordBytes read(int recordNumber) override {
     RecordBytes bytes{};
@@ -115,6 +141,12 @@ class PosixRecordFile : public RecordFile {
   }
 
   void sync() override { syncOrFail(fd_.get(), name_); }
+
+  void truncate() override {
+    if (::ftruncate(fd_.get(), 0) != 0) {
+      fail("truncate", name_);
+    }
+  }
 
  private:
   off_t offsetOf(int recordNumber) const {
@@ -164,6 +196,12 @@ ErrorNumber errorNumberFor(int systemError) {
 
 std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
   return std::make_unique<PosixRecordFile>(name);
+}
+
+CreatedFile PosixFiles::createTemporaryRecords() {
+  std::string name;
+  const int fd = createUniqueFile(name);
+  return {name, std::make_unique<PosixRecordFile>(name, fd)};
 }
 
 bool PosixFiles::exists(const std::string& name) {

@@ -15,6 +15,7 @@ ErrorNumber errorNumberFor(int systemError);
 class PosixFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& name) override;
+  CreatedFile createTemporaryRecords() override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
   void writeText(const std::string& name, const std::string& bytes) override;

@@ -135,5 +135,23 @@ TEST_F(PosixFilesTest, FailuresCarryTheirNumbers) {
   EXPECT_EQ(failureOf([&] { files.openRecords(std::string(300, 'N')); }), ErrorNumber::badFileName);
 }
 
+// A temporary file never takes a data file's name nor another's, and is
+// read and written like any record file.
+TEST_F(PosixFilesTest, TemporaryFilesAreNewEmptyAndNamedApart) {
+  CreatedFile first = files.createTemporaryRecords();
+  CreatedFile second = files.createTemporaryRecords();
+  EXPECT_NE(first.name, second.name);
+  for (const std::string& name : {first.name, second.name}) {
+    EXPECT_TRUE(name.starts_with("~") && name.ends_with(".TMP")) << name;
+    EXPECT_EQ(directory.readFile(name), "");
+  }
+  first.file->write(2, filled(7));
+  EXPECT_EQ(first.file->read(2), filled(7));
+  EXPECT_EQ(first.file->length(), 2 * recordSize);
+  first.file->truncate();
+  EXPECT_EQ(first.file->length(), 0);
+  EXPECT_EQ(directory.readFile(first.name), "");
+}
+
 }  // namespace
 }  // namespace pantrykeep::platform

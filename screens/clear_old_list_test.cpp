@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/program_error.h"
+
 #include "store/record_loading.h"
 #include "testsupport/store_fixture.h"
 
 namespace pantrykeep::screens {
 namespace {
 
+using platform::ErrorNumber;
 using platform::colors::lightGrey;
 using store::ItemRecord;
 using testsupport::emptySlot;
@@ -38,13 +45,58 @@ TEST_F(ClearListTest, YesTakesEveryItemOffTheListAndKeepsTheRest) {
   EXPECT_EQ(recordOf('1', 3), offList(peas).toBytes());
   EXPECT_EQ(recordOf('1', 8), offList(milk).toBytes());
   EXPECT_EQ(recordOf('1', 20), offList(bread).toBytes());
-  // Empty slots and the store record are read, never written.
+  // Empty slots and the store record stay as they were.
   EXPECT_EQ(recordOf('1', 4), emptyOnList.toBytes());
-  EXPECT_FALSE(logged("write ITEM1.DAT 4"));
-  EXPECT_FALSE(logged("write ITEM1.DAT 361"));
-  EXPECT_TRUE(logged("write ITEM1.DAT 3"));
+  EXPECT_EQ(recordOf('1', 361), tax.toBytes());
+  EXPECT_EQ(t.files.bytes("ITEM1.DAT").size(), store::itemFileSize);
 
   EXPECT_TRUE(store::loadRecords(t.console, state, store::LoadMode::shoppingList).empty());
+}
+
+// The cleared file is written whole aside and takes the old one's place in
+// one rename.
+TEST_F(ClearListTest, YesReplacesTheFileInOneDurableStep) {
+  openStore('1', itemFileBytes({{3, peas}, {8, milk}}, tax));
+  t.keyboard.typeLine("YES");
+
+  runClearShoppingList(t.console, state);
+
+  const auto& log = t.files.log();
+  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& entry) {
+    return entry.starts_with("write ITEM1.DAT");
+  }));
+  const auto sync = std::find(log.begin(), log.end(), "sync ~0000001.TMP");
+  const auto rename = std::find(log.begin(), log.end(), "rename ~0000001.TMP ITEM1.DAT");
+  ASSERT_NE(rename, log.end());
+  EXPECT_LT(sync, rename);
+  EXPECT_FALSE(t.files.exists("~0000001.TMP"));
+  EXPECT_FALSE(state.channel2);
+  ASSERT_TRUE(state.channel1);
+  EXPECT_EQ(t.files.openCount(), 1);
+  state.readRecord(3);
+  EXPECT_EQ(state.currentRecord.toBytes(), offList(peas).toBytes());
+}
+
+TEST_F(ClearListTest, AFailurePartWayClearsNothingAndLeavesNoFileBehind) {
+  const std::string before = itemFileBytes({{3, peas}, {8, milk}, {20, bread}}, tax);
+  const std::pair<const char*, void (*)(testsupport::MemoryFiles&)> faults[] = {
+      {"write", [](auto& files) { files.failWrites("~0000001.TMP", 10, ErrorNumber::diskFull); }},
+      {"rename", [](auto& files) { files.failRename(ErrorNumber::deviceIo); }}};
+  for (const auto& [what, inject] : faults) {
+    SCOPED_TRACE(what);
+    testsupport::TestDevices devices;
+    store::StoreState store(devices.files);
+    devices.files.setBytes("ITEM1.DAT", before);
+    store.channel1 = devices.files.openRecords("ITEM1.DAT");
+    inject(devices.files);
+    devices.keyboard.typeLine("YES");
+
+    EXPECT_THROW(runClearShoppingList(devices.console, store), platform::ProgramError);
+    store.closeAll();
+
+    EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
+    EXPECT_FALSE(devices.files.exists("~0000001.TMP"));
+  }
 }
 
 TEST_F(ClearListTest, ShowsTheNoteThenTheLastSlotCleared) {

@@ -8,6 +8,7 @@
 #include "console/number_format.h"
 #include "console/screen_frame.h"
 #include "store/copy_step.h"
+#include "store/replacement_file.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::screens {
@@ -59,13 +60,14 @@ std::string askStoreName(console::Console& console) {
 
 }  // namespace
 
-void runNewStoreDialog(console::Console& console, store::StoreState& state, int storeCount) {
+void runNewStoreDialog(console::Console& console, store::StoreState& state,
+                       const store::ReplacementFile& newStore, int storeCount) {
   const std::optional<char> source = askCopySource(console, state.currentStoreNumber, storeCount);
   if (!source) {
     return;
   }
   const std::string storeName = askStoreName(console);
-  store::openCopyFiles(state, *source);
+  store::openCopyFiles(state, *source, newStore.name());
   console::drawFrame(console, console::titleLine({console::blanks(38), "   Copy Item File"}));
   store::copyIntoNewStore(console, state, storeName);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/posix_files.h"
+#include "store/replacement_file.h"
 #include "testsupport/store_fixture.h"
 #include "testsupport/temporary_directory.h"
 
@@ -22,27 +23,40 @@ using testsupport::storeRecord;
 
 class NewStoreTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
-  // Store `number` just built, as the dialog finds it.
+  // Store `number` just built under its temporary name, as the dialog
+  // finds it.
   void buildStore(char number) {
-    openStore(number, built(number));
+    state.closeAll();
+    state.currentStoreNumber = number;
+    newStore.emplace(t.files, state.channel1);
+    t.files.setBytes(newStore->name(), built(number));
   }
+  void runDialog(int storeCount) { runNewStoreDialog(t.console, state, *newStore, storeCount); }
   static std::string built(char number) {
     return itemFileBytes({}, storeRecord(std::string("STORE ") + number, 0));
   }
-  void expectOpenOn(char number) {
+  const std::string& newStoreBytes() const { return t.files.bytes(newStore->name()); }
+  platform::RecordBytes newStoreRecord(int recordNumber) const {
+    return t.files.record(newStore->name(), recordNumber);
+  }
+  // The dialog writes the new store's file only, under its temporary name.
+  void expectOpenOnNewStore() {
+    EXPECT_FALSE(t.files.exists(itemFileName(state.currentStoreNumber)));
     EXPECT_FALSE(state.channel2);
     ASSERT_TRUE(state.channel1);
     EXPECT_EQ(t.files.openCount(), 1);
     state.readRecord(storeRecordNumber);
-    EXPECT_EQ(state.currentRecord.toBytes(), recordOf(number, storeRecordNumber));
+    EXPECT_EQ(state.currentRecord.toBytes(), newStoreRecord(storeRecordNumber));
   }
+
+  std::optional<store::ReplacementFile> newStore;
 };
 
 TEST_F(NewStoreTest, EnterLeavesTheStoreEmpty) {
   buildStore('4');
   t.keyboard.pressEnter();
 
-  runNewStoreDialog(t.console, state, 4);
+  runDialog(4);
 
   EXPECT_EQ(t.terminal.dump(),
             R"(Pantrykeep 2.0                                      Build Item File
@@ -62,8 +76,8 @@ TEST_F(NewStoreTest, EnterLeavesTheStoreEmpty) {
 
          Enter Store # or Press Enter
 )" + std::string(9, '\n'));
-  EXPECT_TRUE(t.files.bytes("ITEM4.DAT") == built('4'));
-  expectOpenOn('4');
+  EXPECT_TRUE(newStoreBytes() == built('4'));
+  expectOpenOnNewStore();
 }
 
 TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
@@ -79,12 +93,11 @@ TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
     t.keyboard.typeLine(c.typed);
     t.keyboard.pressEnter();
 
-    runNewStoreDialog(t.console, state, c.storeCount);
+    runDialog(c.storeCount);
 
     EXPECT_EQ(t.terminal.clearCount() - clearsBefore, 2);
     EXPECT_EQ(t.terminal.textAt(10, 10, 31), "You have just created Store #  ");
-    EXPECT_TRUE(t.files.bytes(itemFileName(state.currentStoreNumber)) ==
-                built(state.currentStoreNumber));
+    EXPECT_TRUE(newStoreBytes() == built(state.currentStoreNumber));
   }
 }
 
@@ -95,19 +108,19 @@ TEST_F(NewStoreTest, CopiesTheSourceSortedUnderTheTypedName) {
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Fresh Foods");
 
-  runNewStoreDialog(t.console, state, 4);
+  runDialog(4);
 
-  EXPECT_EQ(recordOf('4', 1), apples9.toBytes());
-  EXPECT_EQ(recordOf('4', 2), milk.toBytes());
-  EXPECT_EQ(recordOf('4', 3), peas.toBytes());
+  EXPECT_EQ(newStoreRecord(1), apples9.toBytes());
+  EXPECT_EQ(newStoreRecord(2), milk.toBytes());
+  EXPECT_EQ(newStoreRecord(3), peas.toBytes());
   for (int r = 4; r <= slotCount; ++r) {
-    ASSERT_EQ(recordOf('4', r)[0], 'O') << "record " << r;
+    ASSERT_EQ(newStoreRecord(r)[0], 'O') << "record " << r;
   }
-  EXPECT_EQ(recordOf('4', storeRecordNumber), storeRecord("Fresh Foods", 6.5F).toBytes());
+  EXPECT_EQ(newStoreRecord(storeRecordNumber), storeRecord("Fresh Foods", 6.5F).toBytes());
   EXPECT_TRUE(t.files.bytes("ITEM2.DAT") == source);
   EXPECT_EQ(t.terminal.trimmedRow(1),
             "Pantrykeep 2.0                                         Copy Item File");
-  expectOpenOn('4');
+  expectOpenOnNewStore();
 }
 
 TEST_F(NewStoreTest, AsksTheNameInAFieldOfFifteen) {
@@ -115,7 +128,7 @@ TEST_F(NewStoreTest, AsksTheNameInAFieldOfFifteen) {
   buildStore('2');
   t.keyboard.typeLine("1");
   // The copy screen would wipe the field; stop while the name is asked.
-  EXPECT_THROW(runNewStoreDialog(t.console, state, 2), testsupport::ScriptEnded);
+  EXPECT_THROW(runDialog(2), testsupport::ScriptEnded);
 
   EXPECT_EQ(t.terminal.textAt(18, 10, 33), "Enter Stores Name _______________");
   EXPECT_EQ(t.terminal.cursorRow(), 18);
@@ -136,24 +149,25 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     SCOPED_TRACE(c.what);
     testsupport::TestDevices devices;
     StoreState store(devices.files);
-    devices.files.setBytes("ITEM3.DAT", built('3'));
     if (c.sourceFile) {
       devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
-    store.channel1 = devices.files.openRecords("ITEM3.DAT");
+    const store::ReplacementFile newStore(devices.files, store.channel1);
+    devices.files.setBytes(newStore.name(), built('3'));
     devices.keyboard.typeLine(std::string(1, c.source));
     devices.keyboard.typeLine("Green Grocer");
 
-    runNewStoreDialog(devices.console, store, 5);
+    runNewStoreDialog(devices.console, store, newStore, 5);
 
-    const std::string& result = devices.files.bytes("ITEM3.DAT");
+    const std::string& result = devices.files.bytes(newStore.name());
     ASSERT_EQ(result.size(), itemFileSize);
     for (int r = 1; r <= slotCount; ++r) {
       ASSERT_EQ(result[static_cast<std::size_t>(r - 1) * platform::recordSize], 'O') << "record " << r;
     }
-    EXPECT_EQ(devices.files.record("ITEM3.DAT", storeRecordNumber),
+    EXPECT_EQ(devices.files.record(newStore.name(), storeRecordNumber),
               storeRecord("Green Grocer", 0).toBytes());
+    EXPECT_FALSE(devices.files.exists("ITEM3.DAT"));
     // The source is neither created nor changed.
     ASSERT_EQ(devices.files.exists("ITEM4.DAT"), c.sourceFile.has_value());
     if (c.sourceFile) {
@@ -167,17 +181,18 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
 TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   testsupport::TemporaryDirectory directory;
   testsupport::CurrentDirectory inDirectory(directory.path());
-  directory.writeFile("ITEM1.DAT", built('1'));
   platform::PosixFiles files;
   StoreState store(files);
-  store.channel1 = files.openRecords("ITEM1.DAT");
+  const store::ReplacementFile newStore(files, store.channel1);
+  directory.writeFile(newStore.name(), built('1'));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Green Grocer");
 
-  runNewStoreDialog(t.console, store, 3);
+  runNewStoreDialog(t.console, store, newStore, 3);
 
   EXPECT_FALSE(files.exists("ITEM2.DAT"));
-  const std::string result = directory.readFile("ITEM1.DAT");
+  EXPECT_FALSE(files.exists("ITEM1.DAT"));
+  const std::string result = directory.readFile(newStore.name());
   ASSERT_EQ(result.size(), itemFileSize);
   store.readRecord(storeRecordNumber);
   EXPECT_EQ(store.currentRecord.toBytes(), storeRecord("Green Grocer", 0).toBytes());

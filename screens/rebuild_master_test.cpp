@@ -80,11 +80,14 @@ TEST_F(RebuildMasterTest, YesPutsTheSortedFileInPlace) {
   EXPECT_EQ(t.terminal.textAt(12, 25, 28), " REBUILDING ITEM RECORD   2 ");
 }
 
-TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
-  t.files.setBytes("ITEM1.NEW", std::string(itemFileSize, 'X'));
+// A longer file kept its tail past record 361 when it was only overwritten.
+TEST_F(RebuildMasterTest, YesWritesANewFileLeftFromBeforeFromEmpty) {
+  const std::string leftOver(2 * itemFileSize + 7, 'X');
+  t.files.setBytes("ITEM1.NEW", leftOver);
   t.keyboard.typeLine("no");
   runRebuildMaster(t.console, state);
-  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(itemFileSize, 'X'));
+  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == leftOver);
+  EXPECT_FALSE(logged("truncate ITEM1.NEW"));
 
   t.keyboard.typeLine("YES");
   runRebuildMaster(t.console, state);
@@ -92,6 +95,7 @@ TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
   EXPECT_EQ(result.size(), itemFileSize);
   EXPECT_EQ(result.find('X'), std::string::npos);
   EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
+  EXPECT_TRUE(logged("truncate ITEM1.NEW"));
 }
 
 TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
@@ -133,7 +137,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   testsupport::TemporaryDirectory directory;
   testsupport::CurrentDirectory inDirectory(directory.path());
   directory.writeFile("ITEM1.DAT", before);
-  directory.writeFile("ITEM1.NEW", std::string(itemFileSize, 'X'));
+  directory.writeFile("ITEM1.NEW", std::string(itemFileSize + 100, 'X'));
   platform::PosixFiles files;
   StoreState store(files);
   store.channel1 = files.openRecords("ITEM1.DAT");

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "console/working_line.h"
+#include "store/replacement_file.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::store {
@@ -12,17 +13,21 @@ constexpr int textColumn = 25;
 constexpr int countColumn = 50;
 }  // namespace
 
+// The cleared file is written whole beside the old one and replaces it in
+// one rename, so a failure part-way clears nothing.
 void clearListMarks(console::Console& console, StoreState& state) {
   console::showWorking(console, textColumn, clearingText);
+  ReplacementFile cleared(state.files, state.channel2);
   for (int slot = 1; slot <= slotCount; ++slot) {
     state.readRecord(slot);
-    if (state.currentRecord.status == 'O') {
-      continue;
+    if (state.currentRecord.status != 'O') {
+      console::showWorkingCount(console, countColumn, slot);
+      state.currentRecord.onList = ' ';
     }
-    console::showWorkingCount(console, countColumn, slot);
-    state.currentRecord.onList = ' ';
-    state.writeRecord(slot);
+    state.channel2->write(slot, state.currentRecord.toBytes());
   }
+  state.channel2->write(storeRecordNumber, state.channel1->read(storeRecordNumber));
+  cleared.replaceItemFile(state);
   console.labelColors();
 }
 

@@ -9,7 +9,8 @@ namespace pantrykeep::store {
 struct StoreState;
 
 // Takes every item of channel 1 off the shopping list, with the clearing
-// counter on row 12; empty slots and the store record are not written.
+// counter on row 12; empty slots and the store record stay as they are.
+// Channel 1 then holds the cleared file.
 void clearListMarks(console::Console& console, StoreState& state);
 
 }  // namespace pantrykeep::store

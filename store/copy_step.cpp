@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "console/working_line.h"
 #include "store/record_loading.h"
+#include "store/replacement_file.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::store {
@@ -60,16 +61,14 @@ void copySorted(console::Console& console, StoreState& state, std::string_view t
   console::showWorking(console, textColumn, text);
   writeEmptySlots(state, copySortedItems(console, state, keys));
   copyStoreRecord(state, storeName);
-  // The new file must be on the disk before it can stand for the old one.
-  state.channel2->sync();
-  state.closeAll();
   console.labelColors();
 }
 
 // A store that has no items yet copies like the new store itself: all slots
 // empty, tax percent 0. Reading such a file as it stands would give 360 items
 // of zero bytes, and opening a missing one would create it.
-std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber) {
+std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber,
+                                                 const std::string& newStoreName) {
   const std::string name = itemFileName(sourceNumber);
   if (state.files.exists(name)) {
     auto file = state.files.openRecords(name);
@@ -77,31 +76,33 @@ std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceN
       return file;
     }
   }
-  return state.files.openRecords(itemFileName(state.currentStoreNumber));
+  return state.files.openRecords(newStoreName);
 }
 }  // namespace
 
-void openCopyFiles(StoreState& state, char sourceNumber) {
-  state.channel1.reset();
-  state.channel2 = state.files.openRecords(itemFileName(state.currentStoreNumber));
-  state.channel1 = openSource(state, sourceNumber);
+void openCopyFiles(StoreState& state, char sourceNumber, const std::string& newStoreName) {
+  state.channel2 = std::move(state.channel1);
+  state.channel1 = openSource(state, sourceNumber, newStoreName);
 }
 
 void copyIntoNewStore(console::Console& console, StoreState& state, std::string_view storeName) {
   copySorted(console, state, copyingText, storeName);
-  state.channel1 = state.files.openRecords(itemFileName(state.currentStoreNumber));
+  state.channel1 = std::move(state.channel2);
 }
 
 void openRebuildFile(StoreState& state) {
   state.channel2 = state.files.openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
 }
 
+// Nothing of a longer file from before may survive past the 361 records.
+// A file without bytes needs no cutting, and a device standing in for one
+// could not be cut.
 void rebuildItemFile(console::Console& console, StoreState& state) {
+  if (state.channel2->length() > 0) {
+    state.channel2->truncate();
+  }
   copySorted(console, state, rebuildingText, std::nullopt);
-  const std::string itemFile = itemFileName(state.currentStoreNumber);
-  // One atomic step, so the store always has a complete item file.
-  state.files.rename(itemFileName(state.currentStoreNumber, ".NEW"), itemFile);
-  state.channel1 = state.files.openRecords(itemFile);
+  replaceItemFile(state, itemFileName(state.currentStoreNumber, ".NEW"));
 }
 
 }  // namespace pantrykeep::store

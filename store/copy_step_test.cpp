@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "store/replacement_file.h"
 #include "testsupport/store_fixture.h"
 
 namespace pantrykeep::store {
@@ -86,17 +87,18 @@ TEST_F(CopyStepTest, ReplacesTheStoreFileInOneDurableStep) {
 TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   const std::string source = itemFileBytes({{2, milk}, {7, apples9}}, tax);
   t.files.setBytes("ITEM1.DAT", source);
-  t.files.setBytes("ITEM2.DAT", itemFileBytes({}, storeRecord("STORE 2", 0)));
   state.currentStoreNumber = '2';
-  openCopyFiles(state, '1');
+  const ReplacementFile newStore(t.files, state.channel1);
+  t.files.setBytes(newStore.name(), itemFileBytes({}, storeRecord("STORE 2", 0)));
+  openCopyFiles(state, '1', newStore.name());
 
   copyIntoNewStore(t.console, state, "Fresh Foods On Main");
 
-  EXPECT_EQ(recordOf('2', 1), apples9.toBytes());
-  EXPECT_EQ(recordOf('2', 2), milk.toBytes());
+  EXPECT_EQ(t.files.record(newStore.name(), 1), apples9.toBytes());
+  EXPECT_EQ(t.files.record(newStore.name(), 2), milk.toBytes());
   ItemRecord named = tax;
   named.setDescription("Fresh Foods On ");
-  EXPECT_EQ(recordOf('2', storeRecordNumber), named.toBytes());
+  EXPECT_EQ(t.files.record(newStore.name(), storeRecordNumber), named.toBytes());
   EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == source);
   EXPECT_EQ(t.terminal.textAt(12, 25, 24), "    COPYING ITEM RECORD ");
   EXPECT_TRUE(std::none_of(t.files.log().begin(), t.files.log().end(),

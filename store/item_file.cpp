@@ -24,13 +24,23 @@ ItemRecord newStoreRecord(char storeNumber) {
 }
 }  // namespace
 
-OpenedFile openStoreFile(console::Console& console, StoreState& state) {
-  state.channel1 = state.files.openRecords(itemFileName(state.currentStoreNumber));
-  if (state.channel1->length() > 0) {
-    return OpenedFile::found;
+std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreState& state) {
+  const std::string name = itemFileName(state.currentStoreNumber);
+  if (state.files.exists(name)) {
+    state.channel1 = state.files.openRecords(name);
+    if (state.channel1->length() > 0) {
+      return std::nullopt;
+    }
+    state.channel1.reset();
   }
+  ReplacementFile built(state.files, state.channel1);
   buildNewItemFile(console, state);
-  return OpenedFile::built;
+  return built;
+}
+
+void placeNewStore(StoreState& state, ReplacementFile& built) {
+  state.channel2 = std::move(state.channel1);
+  built.replaceItemFile(state);
 }
 
 void readCurrentStoreName(StoreState& state) {

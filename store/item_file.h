@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "store/replacement_file.h"
+
 namespace pantrykeep::console {
 class Console;
 }
@@ -8,12 +12,15 @@ namespace pantrykeep::store {
 
 struct StoreState;
 
-// Whether opening found the store's item file or had to build it.
-enum class OpenedFile { found, built };
+// Opens the current store's item file on channel 1. A missing or empty one
+// is built afresh as an empty store under a temporary name, which is
+// returned with the file open on channel 1; the store has no item file
+// until placeNewStore, so a failure or a kill before then leaves none.
+std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreState& state);
 
-// Opens the current store's item file on channel 1, building an empty store
-// when the file is missing or empty.
-OpenedFile openStoreFile(console::Console& console, StoreState& state);
+// The new store on channel 1, made durable and put in place as the store's
+// item file, which channel 1 then holds.
+void placeNewStore(StoreState& state, ReplacementFile& built);
 
 // The current store name from the store record of channel 1.
 void readCurrentStoreName(StoreState& state);

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/program_error.h"
+
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
@@ -38,7 +44,7 @@ TEST(ItemFile, OpeningAStoreWithItemsReadsItsNameAndChangesNothing) {
 
   StoreState state(t.files);
   state.currentStoreNumber = '2';
-  EXPECT_EQ(openStoreFile(t.console, state), OpenedFile::found);
+  EXPECT_FALSE(openStoreFile(t.console, state));
   readCurrentStoreName(state);
   EXPECT_EQ(state.currentStoreName, "HILLTOP        ");
   EXPECT_EQ(t.terminal.clearCount(), 0);
@@ -50,7 +56,9 @@ TEST(ItemFile, OpeningAStoreWithItemsReadsItsNameAndChangesNothing) {
   EXPECT_FALSE(state.channel1);
 }
 
-TEST(ItemFile, OpeningAMissingOrEmptyFileBuildsItWithoutAskingAnything) {
+// Until the new store is put in place the folder holds no more of it than
+// before, so a failure or a kill on the way leaves nothing to take for it.
+TEST(ItemFile, AMissingOrEmptyFileIsBuiltAsideAndPutInPlaceWhole) {
   for (const bool exists : {false, true}) {
     SCOPED_TRACE(exists ? "empty file" : "missing file");
     testsupport::TestDevices t;
@@ -60,13 +68,39 @@ TEST(ItemFile, OpeningAMissingOrEmptyFileBuildsItWithoutAskingAnything) {
     StoreState state(t.files);
     state.currentStoreNumber = '4';
     // Any key read would end the script.
-    EXPECT_EQ(openStoreFile(t.console, state), OpenedFile::built);
-    EXPECT_TRUE(t.files.bytes("ITEM4.DAT") ==
-                testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 4")));
-    ASSERT_TRUE(state.channel1);
+    std::optional<ReplacementFile> built = openStoreFile(t.console, state);
+    ASSERT_TRUE(built);
+    const std::string emptyStore = testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 4"));
+    EXPECT_TRUE(t.files.bytes(built->name()) == emptyStore);
+    EXPECT_EQ(t.files.exists("ITEM4.DAT"), exists);
+    if (exists) {
+      EXPECT_EQ(t.files.bytes("ITEM4.DAT"), "");
+    }
+
+    const std::string temporary = built->name();
+    placeNewStore(state, *built);
+    EXPECT_TRUE(t.files.bytes("ITEM4.DAT") == emptyStore);
+    EXPECT_FALSE(t.files.exists(temporary));
+    const auto& log = t.files.log();
+    const auto sync = std::find(log.begin(), log.end(), "sync " + temporary);
+    EXPECT_LT(sync, std::find(log.begin(), log.end(), "rename " + temporary + " ITEM4.DAT"));
+    EXPECT_EQ(t.files.openCount(), 1);
     readCurrentStoreName(state);
     EXPECT_EQ(state.currentStoreName, "STORE 4        ");
   }
+}
+
+TEST(ItemFile, AFailedBuildLeavesTheFolderAsItWas) {
+  testsupport::TestDevices t;
+  StoreState state(t.files);
+  state.currentStoreNumber = '2';
+  t.files.failWrites("~0000001.TMP", 100, platform::ErrorNumber::diskFull);
+
+  EXPECT_THROW(openStoreFile(t.console, state), platform::ProgramError);
+  state.closeAll();
+
+  EXPECT_FALSE(t.files.exists("ITEM2.DAT"));
+  EXPECT_FALSE(t.files.exists("~0000001.TMP"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@ list(APPEND CORE_SOURCES
   store/item_file.cpp
   store/item_record.cpp
   store/record_loading.cpp
+  store/replacement_file.cpp
   store/store_state.cpp
 )
 list(APPEND TEST_SOURCES

@@ -87,27 +87,23 @@ std::vector<std::string> tracedCalls(const std::filesystem::path& trace) {
   return calls;
 }
 
-std::string callName(const std::string& call) { return call.substr(0, call.find(' ')); }
-
 bool isBulk(const std::string& call) {
-  const std::string name = callName(call);
+  const std::string name = call.substr(0, call.find(' '));
   return name == "read" || name == "pread" || name == "write" || name == "pwrite" ||
          name == "fstat";
 }
 
-// Call numbers from 1: every call but a read or write, every read or write
-// next to a call of another kind, and every stride-th of the rest.
+// Call numbers from 1: every call but a read or write, the first and last
+// of each run of reads and writes, and every stride-th of the rest.
 std::vector<int> chooseKillPoints(const std::vector<std::string>& calls, std::size_t first,
                                   int spreadPoints) {
   const std::size_t bulk = static_cast<std::size_t>(
       std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), isBulk));
   const std::size_t stride = std::max<std::size_t>(1, bulk / static_cast<std::size_t>(spreadPoints));
-  const auto sameAs = [&](std::size_t i, std::size_t other) {
-    return other >= first && other < calls.size() && callName(calls[i]) == callName(calls[other]);
-  };
+  const auto bulkAt = [&](std::size_t i) { return i >= first && i < calls.size() && isBulk(calls[i]); };
   std::vector<int> points;
   for (std::size_t i = first; i < calls.size(); ++i) {
-    if (!isBulk(calls[i]) || !sameAs(i, i - 1) || !sameAs(i, i + 1) || i % stride == 0) {
+    if (!bulkAt(i) || !bulkAt(i - 1) || !bulkAt(i + 1) || i % stride == 0) {
       points.push_back(static_cast<int>(i + 1));
     }
   }

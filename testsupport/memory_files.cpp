@@ -46,6 +46,11 @@ class MemoryFiles::File : public platform::RecordFile {
 
   void sync() override { owner_.log_.push_back("sync " + name_); }
 
+  void truncate() override {
+    owner_.log_.push_back("truncate " + name_);
+    owner_.files_.at(name_).clear();
+  }
+
  private:
   static void checkRecordNumber(int recordNumber) {
     if (recordNumber < 1) {
@@ -67,6 +72,14 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
   log_.push_back("open " + name);
   files_.try_emplace(name);
   return std::make_unique<File>(*this, name);
+}
+
+platform::CreatedFile MemoryFiles::createTemporaryRecords() {
+  std::string number = std::to_string(++temporaryCount_);
+  const std::string name = "~" + std::string(7 - number.size(), '0') + number + ".TMP";
+  log_.push_back("create " + name);
+  files_[name];
+  return {name, std::make_unique<File>(*this, name)};
 }
 
 bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }

@@ -16,6 +16,8 @@ namespace pantrykeep::testsupport {
 class MemoryFiles : public platform::Files {
  public:
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  // Named ~0000001.TMP, ~0000002.TMP ...
+  platform::CreatedFile createTemporaryRecords() override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
   void writeText(const std::string& name, const std::string& bytes) override;
@@ -27,6 +29,7 @@ class MemoryFiles : public platform::Files {
   void setBytes(const std::string& name, std::string bytes);
   platform::RecordBytes record(const std::string& name, int recordNumber) const;
   // Entries like "open ITEM1.DAT", "write ITEM1.DAT 361", "sync ITEM1.NEW",
+  // "truncate ITEM1.NEW", "create ~0000001.TMP",
   // "rename ITEM1.NEW ITEM1.DAT", "remove X", "writeText PKEEP.CFG".
   const std::vector<std::string>& log() const { return log_; }
   void clearLog() { log_.clear(); }
@@ -54,6 +57,7 @@ class MemoryFiles : public platform::Files {
   std::map<std::string, platform::ErrorNumber> openFaults_;
   std::optional<platform::ErrorNumber> renameFault_;
   int openCount_ = 0;
+  int temporaryCount_ = 0;
 };
 
 }  // namespace pantrykeep::testsupport
