@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/configuration.h"
 #include "store/store_state.h"
@@ -217,6 +218,21 @@ TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
     EXPECT_TRUE(session.lineModeRestored());
     EXPECT_TRUE(session.cursorVisible());
   }
+}
+
+// A new store takes its place only once its dialog has ended, so the next
+// start builds it again and asks again.
+TEST(EndToEnd, EndingInTheNewStoreDialogLeavesTheFolderAsItWas) {
+  PtySession session;
+  session.start({.configuration = colourOneStore});
+  ASSERT_TRUE(session.waitForText(newStoreQuestion));
+  session.type("\x03");
+  EXPECT_EQ(session.waitForExit(), 0);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(session.dir())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"PKEEP.CFG"});
 }
 
 TEST(EndToEnd, ClosingTheTerminalEndsTheProgram) {

@@ -15,9 +15,9 @@ using testsupport::atMainMenu;
 using testsupport::atStorePrompt;
 using testsupport::configuration;
 using testsupport::itemFileBytes;
+using testsupport::KeyStep;
 using testsupport::KilledOperation;
 using testsupport::KillFigures;
-using testsupport::KeyStep;
 using testsupport::shows;
 
 const std::string newStoreQuestion = "Enter Store # or Press Enter";

@@ -70,7 +70,8 @@ TEST(ItemFile, AMissingOrEmptyFileIsBuiltAsideAndPutInPlaceWhole) {
     // Any key read would end the script.
     std::optional<ReplacementFile> built = openStoreFile(t.console, state);
     ASSERT_TRUE(built);
-    const std::string emptyStore = testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 4"));
+    const std::string emptyStore =
+        testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 4"));
     EXPECT_TRUE(t.files.bytes(built->name()) == emptyStore);
     EXPECT_EQ(t.files.exists("ITEM4.DAT"), exists);
     if (exists) {

@@ -109,8 +109,7 @@ mode_t modeArgument(int flags, std::va_list arguments) {
 }
 
 template <typename Open>
-int openCounted(const char* operation, Open realOpen, const char* path, int flags,
-                mode_t mode) {
+int openCounted(const char* operation, Open realOpen, const char* path, int flags, mode_t mode) {
   const bool trackedName = nameTracked(path);
   if (trackedName) {
     count(operation, path);

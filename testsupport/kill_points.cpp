@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace pantrykeep::testsupport {
@@ -27,13 +27,17 @@ bool isStoreFile(const std::string& name) {
          (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
 }
 
+std::string bytesOfFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 StoreFiles storeFilesIn(const std::filesystem::path& folder) {
   StoreFiles files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (isStoreFile(name)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      files[name] = bytesOfFile(entry.path());
     }
   }
   return files;
@@ -99,8 +103,11 @@ std::vector<int> chooseKillPoints(const std::vector<std::string>& calls, std::si
                                   int spreadPoints) {
   const std::size_t bulk = static_cast<std::size_t>(
       std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), isBulk));
-  const std::size_t stride = std::max<std::size_t>(1, bulk / static_cast<std::size_t>(spreadPoints));
-  const auto bulkAt = [&](std::size_t i) { return i >= first && i < calls.size() && isBulk(calls[i]); };
+  const std::size_t stride =
+      std::max<std::size_t>(1, bulk / static_cast<std::size_t>(spreadPoints));
+  const auto bulkAt = [&](std::size_t i) {
+    return i >= first && i < calls.size() && isBulk(calls[i]);
+  };
   std::vector<int> points;
   for (std::size_t i = first; i < calls.size(); ++i) {
     if (!bulkAt(i) || !bulkAt(i - 1) || !bulkAt(i + 1) || i % stride == 0) {
@@ -110,10 +117,18 @@ std::vector<int> chooseKillPoints(const std::vector<std::string>& calls, std::si
   return points;
 }
 
+// A program built with AddressSanitizer refuses to run when a preloaded
+// library comes before its runtime, which does no harm here.
+std::string sanitizerOptions() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return (given == nullptr ? "" : std::string(given) + ":") + "verify_asan_link_order=0";
+}
+
 PtyOptions tracedOptions(std::vector<std::pair<std::string, std::string>> extra) {
   PtyOptions options;
   options.environment = {{"LD_PRELOAD", PANTRYKEEP_FILE_CALL_KILLER},
-                         {"PKEEP_KILL_NAMES", std::string(trackedNames)}};
+                         {"PKEEP_KILL_NAMES", std::string(trackedNames)},
+                         {"ASAN_OPTIONS", sanitizerOptions()}};
   for (auto& variable : extra) {
     options.environment.push_back(std::move(variable));
   }
@@ -147,9 +162,7 @@ std::optional<char> unansweredNewStore(const std::string& screen, const std::set
 testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path& folder) {
   PtySession session;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    session.writeFile(entry.path().filename().string(),
-                      {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    session.writeFile(entry.path().filename().string(), bytesOfFile(entry.path()));
   }
   session.start();
   std::set<char> answered;
@@ -171,8 +184,8 @@ class KillRun {
  public:
   explicit KillRun(const KilledOperation& operation) : operation_(operation) {}
 
-  // Runs the operation with its calls traced; returns the calls before it
-  // and all calls up to its end.
+  // Runs the operation with its calls traced, noting the store files and
+  // the calls as they stand before it and after it.
   testing::AssertionResult learn() {
     PtySession session(tracedOptions({{"PKEEP_CALL_TRACE", trace().string()}}));
     session.writeFolder(operation_.folder);
@@ -214,7 +227,9 @@ class KillRun {
     return nextStartReachesStorePrompt(session.dir());
   }
 
-  const std::string& call(int number) const { return calls_.at(static_cast<std::size_t>(number - 1)); }
+  const std::string& call(int number) const {
+    return calls_.at(static_cast<std::size_t>(number - 1));
+  }
 
  private:
   std::filesystem::path trace() const { return traceFolder_.path() / "calls"; }
