@@ -181,6 +181,30 @@ TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   EXPECT_EQ(t.terminal.cursorRow(), 17);
 }
 
+// Writes to the new store's temporary file fail after this many: part-way
+// through the build, or part-way through the copy that follows it.
+class NewStoreFaultTest : public StartUpTest, public testing::WithParamInterface<int> {};
+
+// A new store takes the place of its item file whole or not at all, so the
+// next start builds it again and asks again.
+TEST_P(NewStoreFaultTest, AFailurePartWayLeavesNoItemFile) {
+  configure(0, 2);
+  addStore('1', "CORNER");
+  t.files.failWrites("~0000001.TMP", GetParam(), ErrorNumber::diskFull);
+  t.keyboard.typeLine("1");
+  t.keyboard.typeLine("NEW CORNER");
+
+  EXPECT_EQ(run(), 0);
+
+  EXPECT_EQ(t.terminal.trimmedRow(15),
+            "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  61");
+  EXPECT_FALSE(t.files.exists("ITEM2.DAT"));
+  EXPECT_FALSE(t.files.exists("~0000001.TMP"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildingOrCopying, NewStoreFaultTest,
+                         testing::Values(100, store::storeRecordNumber + 50));
+
 // A keyboard that fails the way no device should.
 class BrokenKeyboard : public testsupport::ScriptedKeyboard {
  public:
