@@ -5,6 +5,7 @@
 #include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
+#include "screens/field_rules.h"
 #include "screens/item_entry.h"
 #include "store/store_state.h"
 
@@ -29,24 +30,6 @@ constexpr std::string_view storeNameLabel = "1.  Store Name  ";
 constexpr std::string_view notUsedRowLabel = "2.  -Not Used- ";
 constexpr std::string_view notUsedTaxableLabel = "3.  -Not Used- ";
 constexpr std::string_view taxPercentLabel = "4.  Tax Percent  ";
-
-// Price and tax percent: .01 to 99.99 compared as the stored single, so the
-// typed 99.99 is taken although its double lies above the single's bound.
-std::optional<float> priceEntryOf(std::string_view text) {
-  if (text.empty()) {
-    return 0.0F;
-  }
-  const double value = console::numberValue(text);
-  // Keeps huge values out of the narrowing, where they have no single.
-  if (!(value > 0.0 && value < 100.0)) {
-    return std::nullopt;
-  }
-  const auto price = static_cast<float>(value);
-  if (price < 0.01F || price > 99.99F) {
-    return std::nullopt;
-  }
-  return price;
-}
 
 class ItemMaintenance {
  public:
@@ -196,11 +179,11 @@ class ItemMaintenance {
     step.prompt = [this] { console::showPrompt(console_, console::promptRowNumber(record().row)); };
     step.show = [this] { console_.screen().print(rowText()); };
     step.accept = [this](const std::string& text) {
-      const auto row = text.empty() ? std::optional<int>(0) : integerEntryIn(text, 1, 99);
+      const auto row = rowEntryOf(text);
       if (!row) {
         return false;
       }
-      record().row = static_cast<std::int16_t>(*row);
+      record().row = *row;
       printAtField(console_, rowSpot, rowText());
       return true;
     };
@@ -220,11 +203,11 @@ class ItemMaintenance {
     };
     step.show = [this] { console_.screen().print(std::string(1, record().taxable)); };
     step.accept = [this](const std::string& text) {
-      if (text.empty() || text == "Y" || text == "y") {
-        record().taxable = text.empty() ? ' ' : 'Y';
-        return true;
+      const auto taxable = taxableEntryOf(text);
+      if (taxable) {
+        record().taxable = *taxable;
       }
-      return false;
+      return taxable.has_value();
     };
     runFieldStep(console_, taxableSpot, mode_, step);
   }

@@ -1,0 +1,16 @@
+list(APPEND CORE_SOURCES
+  spreadsheet/commands.cpp
+  spreadsheet/cp437_text.cpp
+  spreadsheet/csv_table.cpp
+  spreadsheet/import_check.cpp
+  spreadsheet/import_merge.cpp
+  spreadsheet/item_csv.cpp
+  spreadsheet/item_table.cpp
+)
+list(APPEND TEST_SOURCES
+  spreadsheet/cp437_text_test.cpp
+  spreadsheet/csv_table_test.cpp
+  spreadsheet/import_check_test.cpp
+  spreadsheet/import_merge_test.cpp
+  spreadsheet/item_csv_test.cpp
+)
