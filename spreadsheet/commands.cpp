@@ -20,27 +20,38 @@ namespace {
 
 constexpr int failed = 1;
 
-// The store's item file, when the store is configured and its file built;
-// otherwise none, and `err` says why.
-std::optional<std::string> itemFileOf(int storeNumber, platform::Files& files, std::ostream& err) {
+// False, telling `err` why, unless the store is one of the configured.
+bool isConfigured(int storeNumber, platform::Files& files, std::ostream& err) {
   app::Configuration configuration;
   if (!app::readConfiguration(files, configuration)) {
     err << "No stores are configured: " << app::configurationFileName
         << " is missing or cannot be read.\n";
-    return std::nullopt;
+    return false;
   }
   if (storeNumber < 1 || storeNumber > configuration.storeCount) {
     err << "Store " << storeNumber << " is not one of the configured stores 1 to "
         << configuration.storeCount << ".\n";
-    return std::nullopt;
+    return false;
   }
-  const std::string name = store::itemFileName(static_cast<char>('0' + storeNumber));
-  if (!files.exists(name) || files.readText(name).empty()) {
+  return true;
+}
+
+std::string itemFileName(int storeNumber) {
+  return store::itemFileName(static_cast<char>('0' + storeNumber));
+}
+
+// The bytes of the store's item file; none, telling `err`, before the
+// program has built it.
+std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files,
+                                         std::ostream& err) {
+  const std::string name = itemFileName(storeNumber);
+  std::string bytes = files.exists(name) ? files.readText(name) : "";
+  if (bytes.empty()) {
     err << "Store " << storeNumber << " has no item file " << name
         << " yet: start Pantrykeep once to build it.\n";
     return std::nullopt;
   }
-  return name;
+  return bytes;
 }
 
 int tellFailure(const platform::ProgramError& error, std::ostream& err) {
@@ -61,10 +72,10 @@ struct Imported {
 };
 
 // The item file after the import, or none when `err` was told why not.
-std::optional<Imported> importedFile(const std::string& itemFile, const std::string& csv,
-                                        bool replace, platform::Files& files, std::ostream& err) {
+std::optional<Imported> importedFile(const std::string& fileBytes, const std::string& csv,
+                                     bool replace, std::ostream& err) {
   CheckedImport checked = checkImport(parseCsv(csv));
-  ItemTable table = itemTableOf(files.readText(itemFile));
+  ItemTable table = itemTableOf(fileBytes);
   std::string problem;
   if (checked.problems.empty() && !mergeLines(table, checked.lines, replace, problem)) {
     checked.problems.push_back(problem);
@@ -73,7 +84,6 @@ std::optional<Imported> importedFile(const std::string& itemFile, const std::str
     for (const std::string& line : checked.problems) {
       err << line << "\n";
     }
-    err << itemFile << " was not changed.\n";
     return std::nullopt;
   }
   return Imported{fileBytesOf(table), checked.lines.size()};
@@ -84,11 +94,14 @@ std::optional<Imported> importedFile(const std::string& itemFile, const std::str
 int runExport(const ExportOptions& options, platform::Files& files, std::ostream& out,
               std::ostream& err) {
   try {
-    const auto itemFile = itemFileOf(options.storeNumber, files, err);
+    if (!isConfigured(options.storeNumber, files, err)) {
+      return failed;
+    }
+    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
     if (!itemFile) {
       return failed;
     }
-    const std::string csv = itemCsv(itemTableOf(files.readText(*itemFile)), options.onListOnly);
+    const std::string csv = itemCsv(itemTableOf(*itemFile), options.onListOnly);
     if (options.outputFile.empty() || options.outputFile == "-") {
       out << csv << std::flush;
     } else {
@@ -105,21 +118,26 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
 int runImport(const ImportOptions& options, platform::Files& files,
               const FolderLockTaker& takeFolderLock, std::istream& in, std::ostream& err) {
   try {
-    const auto itemFile = itemFileOf(options.storeNumber, files, err);
-    if (!itemFile) {
+    if (!isConfigured(options.storeNumber, files, err)) {
       return failed;
     }
     if (!takeFolderLock()) {
       err << folderInUseMessage << "\n";
       return failed;
     }
-    const auto imported =
-        importedFile(*itemFile, inputText(options, files, in), options.replace, files, err);
-    if (!imported) {
+    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
+    if (!itemFile) {
       return failed;
     }
-    files.writeText(*itemFile, imported->fileBytes);
-    err << *itemFile << ": " << imported->lineCount << " lines imported.\n";
+    const std::string name = itemFileName(options.storeNumber);
+    const auto imported =
+        importedFile(*itemFile, inputText(options, files, in), options.replace, err);
+    if (!imported) {
+      err << name << " was not changed.\n";
+      return failed;
+    }
+    files.writeText(name, imported->fileBytes);
+    err << name << ": " << imported->lineCount << " lines imported.\n";
     return 0;
   } catch (const platform::ProgramError& error) {
     return tellFailure(error, err);
