@@ -161,6 +161,7 @@ TEST_F(SpreadsheetCommands, OnlyAConfiguredStoreWithAnItemFileIsExportedOrImport
     configureStores(fresh, 2);
     fresh.setBytes(itemFile, sampleFile());
     c.setUp(fresh);
+    fresh.clearLog();
     std::ostringstream output;
     std::ostringstream exportErrors;
     EXPECT_EQ(runExport({.storeNumber = c.storeNumber, .outputFile = ""}, fresh, output, exportErrors), 1);
@@ -172,7 +173,9 @@ TEST_F(SpreadsheetCommands, OnlyAConfiguredStoreWithAnItemFileIsExportedOrImport
                         importErrors),
               1);
     EXPECT_EQ(importErrors.str(), c.message);
-    EXPECT_FALSE(fresh.exists("ITEM2.DAT") && !fresh.bytes("ITEM2.DAT").empty());
+    for (const std::string& entry : fresh.log()) {
+      EXPECT_TRUE(entry.starts_with("readText")) << entry;
+    }
   }
 }
 
