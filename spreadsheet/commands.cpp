@@ -1,7 +1,7 @@
 #include "spreadsheet/commands.h"
 
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 

@@ -164,7 +164,9 @@ TEST_F(SpreadsheetCommands, OnlyAConfiguredStoreWithAnItemFileIsExportedOrImport
     fresh.clearLog();
     std::ostringstream output;
     std::ostringstream exportErrors;
-    EXPECT_EQ(runExport({.storeNumber = c.storeNumber, .outputFile = ""}, fresh, output, exportErrors), 1);
+    EXPECT_EQ(
+        runExport({.storeNumber = c.storeNumber, .outputFile = ""}, fresh, output, exportErrors),
+        1);
     EXPECT_EQ(exportErrors.str(), c.message);
     EXPECT_EQ(output.str(), "");
     std::istringstream in{std::string(sampleCsv)};
@@ -201,12 +203,14 @@ TEST(SpreadsheetCommandsOnDisk, ImportReadsANamedFileAndLeavesOnlyTheItemFile) {
   platform::PosixFiles files;
   configureStores(files, 1);
   directory.writeFile(itemFile, sampleFile());
-  directory.writeFile("PRICES.CSV", "\xEF\xBB\xBF" "item,description,row,taxable,price,quantity,on_list\n"
-                                    "1,Oat milk,3,Y,1.49,2,Y\n");
+  directory.writeFile("PRICES.CSV",
+                      "\xEF\xBB\xBF"
+                      "item,description,row,taxable,price,quantity,on_list\n"
+                      "1,Oat milk,3,Y,1.49,2,Y\n");
   std::istringstream in;
   std::ostringstream err;
-  EXPECT_EQ(runImport({.storeNumber = 1, .inputFile = "PRICES.CSV"}, files, [] { return true; },
-                      in, err),
+  EXPECT_EQ(runImport(
+                {.storeNumber = 1, .inputFile = "PRICES.CSV"}, files, [] { return true; }, in, err),
             0);
   EXPECT_EQ(directory.readFile(itemFile).substr(1, 15), "Oat milk       ");
   EXPECT_EQ(directory.readFile(itemFile).substr(platform::recordSize),

@@ -25,8 +25,11 @@ void appendUtf8(std::string& text, char32_t glyph) {
 // malformed, overlong or surrogate sequence.
 std::optional<char32_t> takeUtf8(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                   : (lead >> 3) == 0x1E  ? 4 : 0;
+  const int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
   if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
     return std::nullopt;
   }

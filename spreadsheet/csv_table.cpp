@@ -58,8 +58,7 @@ class CsvReader {
   }
 
   CsvTable fail(int line, std::string rule) {
-    table_.fault =
-        CsvFault{line, static_cast<int>(record_.fields.size()) + 1, std::move(rule)};
+    table_.fault = CsvFault{line, static_cast<int>(record_.fields.size()) + 1, std::move(rule)};
     return std::move(table_);
   }
 

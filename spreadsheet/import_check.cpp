@@ -36,8 +36,7 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-std::optional<ColumnFields> columnsOf(const CsvRecord& header,
-                                      std::vector<std::string>& problems) {
+std::optional<ColumnFields> columnsOf(const CsvRecord& header, std::vector<std::string>& problems) {
   ColumnFields fields;
   fields.fill(notInHeader);
   const std::size_t problemsBefore = problems.size();
@@ -83,8 +82,8 @@ std::optional<char> onListOf(std::string_view text) {
 // Checks one data line cell by cell, telling every rule it breaks.
 class LineCheck {
  public:
-  LineCheck(const CsvRecord& record, const ColumnFields& fields,
-            std::map<int, int>& linesBySlot, std::vector<std::string>& problems)
+  LineCheck(const CsvRecord& record, const ColumnFields& fields, std::map<int, int>& linesBySlot,
+            std::vector<std::string>& problems)
       : record_(record), fields_(fields), linesBySlot_(linesBySlot), problems_(problems) {
     line_.line = record.line;
   }
@@ -163,9 +162,9 @@ class LineCheck {
     }
     const auto [earlier, first] = linesBySlot_.try_emplace(number, record_.line);
     if (!first) {
-      breaks(Column::item, (line_.storeRecord ? std::string("the TAX line")
-                                              : "slot " + std::to_string(number)) +
-                               " is already on line " + std::to_string(earlier->second));
+      breaks(Column::item,
+             (line_.storeRecord ? std::string("the TAX line") : "slot " + std::to_string(number)) +
+                 " is already on line " + std::to_string(earlier->second));
     }
   }
 
@@ -176,8 +175,8 @@ class LineCheck {
       return breaks(Column::description, problem);
     }
     if (bytes->size() > store::descriptionWidth) {
-      return breaks(Column::description, "has " + std::to_string(bytes->size()) +
-                                             " characters, at most 15 fit");
+      return breaks(Column::description,
+                    "has " + std::to_string(bytes->size()) + " characters, at most 15 fit");
     }
     line_.description = *bytes;
   }
