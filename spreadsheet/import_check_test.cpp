@@ -11,7 +11,7 @@ std::vector<std::string> problemsOf(std::string_view csv) {
   return checkImport(parseCsv(csv)).problems;
 }
 
-TEST(ImportCheck, TellsTheRuleEachBadCellBreaks) {
+TEST(ImportCheck, TellsTheRuleEachBadCellBreaksAndPassesAGoodOne) {
   struct Case {
     std::string line;
     std::string problem;
@@ -43,11 +43,13 @@ TEST(ImportCheck, TellsTheRuleEachBadCellBreaks) {
       {"1,Be\"ans,3,Y,1.29,0,",
        "Line 2, column 2: a double quote in a field that does not start with one."},
       {"1,\"Beans,3,Y,1.29,0,", "Line 2, column 2: a quoted field is not closed."},
+      {"1,\"Beans, \"\"green\"\"\",3,Y,1.29,0,", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(problemsOf(std::string(header) + c.line + "\r\n"),
-              std::vector<std::string>{c.problem});
+    const auto expected =
+        c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem};
+    EXPECT_EQ(problemsOf(std::string(header) + c.line + "\r\n"), expected);
   }
 }
 
