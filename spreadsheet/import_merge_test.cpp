@@ -32,17 +32,15 @@ TEST(ImportMerge, FillsNamedSlotsThenTheFreeOnesInOrder) {
                          false, problem));
   // Slot 3 held a deleted item and 4 was never used; 5 is taken by name.
   const std::pair<int, store::ItemRecord> written[] = {
-      {3, item({.status = 'U', .description = "Peas", .row = 4, .taxable = 'Y', .price = 0.89F,
+      {3, item({.description = "Peas", .row = 4, .taxable = 'Y', .price = 0.89F,
                 .quantity = 0, .onList = ' '})},
-      {4, item({.status = 'U', .description = "Tea", .row = 7, .taxable = ' ', .price = 2.0F,
+      {4, item({.description = "Tea", .row = 7, .taxable = ' ', .price = 2.0F,
                 .quantity = 0, .onList = '\0'})},
-      {5, item({.status = 'U', .description = "Corn", .row = 6, .taxable = ' ', .price = 1.1F,
+      {5, item({.description = "Corn", .row = 6, .taxable = ' ', .price = 1.1F,
                 .quantity = 3, .onList = 'Y'})},
-      {2, item({.status = 'U', .description = "Coffee", .row = 0, .taxable = ' ', .price = 0.0F,
+      {2, item({.description = "Coffee", .row = 0, .taxable = ' ', .price = 0.0F,
                 .quantity = 0, .onList = '\0'})},
-      {store::storeRecordNumber, item({.status = 'U', .description = "Other Shop", .row = 0,
-                                       .taxable = '\0', .price = 8.0F, .quantity = 0,
-                                       .onList = 'N'})},
+      {store::storeRecordNumber, testsupport::storeRecord("Other Shop", 8.0F)},
   };
   for (const auto& [number, record] : written) {
     EXPECT_TRUE(sameBytes(table[number], record)) << number;

@@ -6,38 +6,34 @@
 
 #include "store/item_record.h"
 #include "testsupport/item_file_bytes.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::spreadsheet {
 
-// A record as written, with its description padded as the file stores it.
-inline store::ItemRecord item(store::ItemRecord record) {
-  record.setDescription(record.description);
-  return record;
-}
+using testsupport::item;
 
 // Holes, lower case, code page 437 letters, prices with no exact binary
 // form, and flag bytes a spreadsheet cannot show (the zero `onList` of an
 // item added to a freshly built file, the unused fields of the store record).
 inline std::map<int, store::ItemRecord> sampleItems() {
   return {
-      {1, item({.status = 'U', .description = "Milk", .row = 3, .taxable = 'Y', .price = 1.29F,
+      {1, item({.description = "Milk", .row = 3, .taxable = 'Y', .price = 1.29F,
                 .quantity = 2, .onList = 'Y'})},
-      {2, item({.status = 'U', .description = "Caf\x82 cr\x8Ame", .row = 0, .taxable = ' ',
+      {2, item({.description = "Caf\x82 cr\x8Ame", .row = 0, .taxable = ' ',
                 .price = 0.1F, .quantity = 0, .onList = '\0'})},
-      {3, item({.status = 'O', .description = "Old Beans", .row = 12, .taxable = 'Y',
-                .price = 0.89F, .quantity = 4, .onList = 'Y'})},
-      {7, item({.status = 'U', .description = "jalape\xA4o \x9C" "1", .row = 99, .taxable = ' ',
+      {3, item({.description = "Old Beans", .row = 12, .taxable = 'Y',
+                .price = 0.89F, .quantity = 4, .onList = 'Y', .status = 'O'})},
+      {7, item({.description = "jalape\xA4o \x9C" "1", .row = 99, .taxable = ' ',
                 .price = 99.99F, .quantity = 99, .onList = 'N'})},
-      {12, item({.status = 'U', .description = "Rice, \"long\"", .row = 5, .taxable = 'Y',
+      {12, item({.description = "Rice, \"long\"", .row = 5, .taxable = 'Y',
                  .price = 0.0F, .quantity = 1, .onList = ' '})},
-      {360, item({.status = 'U', .description = " lead blank", .row = 1, .taxable = ' ',
+      {360, item({.description = " lead blank", .row = 1, .taxable = ' ',
                   .price = 2.5F, .quantity = 0, .onList = ' '})},
   };
 }
 
 inline store::ItemRecord sampleStore() {
-  return item({.status = 'U', .description = "\x90picerie \xA5u\xA4" "ez", .row = 0,
-               .taxable = '\0', .price = 7.15F, .quantity = 0, .onList = 'N'});
+  return testsupport::storeRecord("\x90picerie \xA5u\xA4" "ez", 7.15F);
 }
 
 inline std::string sampleFile() {
