@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev)
+# pdftoppm draws the picture of a printed page for `make screenshots`.
+packages+=(poppler-utils)
 
 missing=()
 for package in "${packages[@]}"; do

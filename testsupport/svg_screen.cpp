@@ -1,0 +1,145 @@
+#include "testsupport/svg_screen.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "testsupport/printed_page.h"
+#include "testsupport/utf8.h"
+
+namespace pantrykeep::testsupport {
+
+namespace {
+
+constexpr int cellWidth = 10;
+constexpr int cellHeight = 20;
+constexpr int baseline = 15;
+constexpr platform::Color paper = platform::colors::brightWhite;
+constexpr platform::Color ink = platform::colors::black;
+
+constexpr std::array<std::string_view, 16> palette = {
+    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
+
+std::string_view colorOf(platform::Color color) { return palette.at(color & 15); }
+
+bool blank(const Cell& cell) { return platform::cp437ToUnicode(cell.byte) == U' '; }
+
+void appendGlyph(std::string& svg, char byte) {
+  const char32_t glyph = platform::cp437ToUnicode(static_cast<unsigned char>(byte));
+  switch (glyph) {
+    case U'&':
+      svg += "&amp;";
+      break;
+    case U'<':
+      svg += "&lt;";
+      break;
+    case U'>':
+      svg += "&gt;";
+      break;
+    default:
+      appendUtf8(svg, glyph);
+  }
+}
+
+std::string box(int column, int row, int width) {
+  return "x=\"" + std::to_string(column * cellWidth) + "\" y=\"" +
+         std::to_string(row * cellHeight) + "\" width=\"" + std::to_string(width * cellWidth) +
+         "\"";
+}
+
+// One rectangle per run of cells with the same background.
+void appendBackgrounds(std::string& svg, const std::vector<Cell>& cells, int row) {
+  for (std::size_t start = 0, end = 0; start < cells.size(); start = end) {
+    while (end < cells.size() && cells[end].background == cells[start].background) {
+      ++end;
+    }
+    svg += "<rect " + box(static_cast<int>(start), row, static_cast<int>(end - start)) +
+           " height=\"" + std::to_string(cellHeight) + "\" fill=\"" +
+           std::string(colorOf(cells[start].background)) + "\"/>\n";
+  }
+}
+
+// One text per run of glyphs in the same colour; blanks join any run. The
+// text is stretched to its cells, so every font keeps the grid.
+void appendTexts(std::string& svg, const std::vector<Cell>& cells, int row) {
+  std::size_t start = 0;
+  while (start < cells.size()) {
+    if (blank(cells[start])) {
+      ++start;
+      continue;
+    }
+    std::size_t end = start + 1;
+    std::size_t last = start;
+    for (; end < cells.size(); ++end) {
+      if (!blank(cells[end])) {
+        if (cells[end].foreground != cells[start].foreground) {
+          break;
+        }
+        last = end;
+      }
+    }
+    const int length = static_cast<int>(last - start + 1);
+    svg += "<text x=\"" + std::to_string(static_cast<int>(start) * cellWidth) + "\" y=\"" +
+           std::to_string(row * cellHeight + baseline) + "\" fill=\"" +
+           std::string(colorOf(cells[start].foreground)) + "\" textLength=\"" +
+           std::to_string(length * cellWidth) + "\" lengthAdjust=\"spacingAndGlyphs\">";
+    for (std::size_t i = start; i <= last; ++i) {
+      appendGlyph(svg, cells[i].byte);
+    }
+    svg += "</text>\n";
+    start = last + 1;
+  }
+}
+
+}  // namespace
+
+std::string svgOfCells(const CellRows& rows) {
+  const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size()) * cellWidth;
+  const int height = static_cast<int>(rows.size()) * cellHeight;
+  const std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
+                           std::to_string(height) + "\"";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
+                    std::to_string(width) + " " + std::to_string(height) +
+                    "\" font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, Menlo, "
+                    "monospace\" font-size=\"16\" xml:space=\"preserve\">\n";
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    appendBackgrounds(svg, rows[row], static_cast<int>(row));
+  }
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    appendTexts(svg, rows[row], static_cast<int>(row));
+  }
+  return svg + "</svg>\n";
+}
+
+std::string svgOfScreen(const MemoryTerminal& terminal) {
+  CellRows rows(platform::screenRows);
+  for (int row = 1; row <= platform::screenRows; ++row) {
+    for (int column = 1; column <= platform::screenColumns; ++column) {
+      Cell cell = terminal.cellAt(row, column);
+      cell.background &= 7;
+      rows[row - 1].push_back(cell);
+    }
+  }
+  if (terminal.cursorVisible()) {
+    Cell& cursor = rows[terminal.cursorRow() - 1][terminal.cursorColumn() - 1];
+    cursor = Cell{' ', cursor.foreground, cursor.foreground};
+  }
+  return svgOfCells(rows);
+}
+
+std::string svgOfPrintedPage(std::string_view printed) {
+  const Cell sheet{' ', ink, paper};
+  const std::vector<Cell> margin(platform::screenColumns + 2, sheet);
+  CellRows rows{margin};
+  for (const std::string& line : firstPrintedPage(printed)) {
+    std::vector<Cell>& cells = rows.emplace_back(margin);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      cells[i + 1].byte = line[i];
+    }
+  }
+  rows.push_back(margin);
+  return svgOfCells(rows);
+}
+
+}  // namespace pantrykeep::testsupport
