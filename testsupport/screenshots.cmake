@@ -17,7 +17,7 @@ function(pantrykeep_add_screenshots_target)
          COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
          COMMAND pantrykeep_screenshots ${SCREENSHOTS_DIR} ${work}/LPT1.PRN
          COMMAND pantrykeep-pdf ${work}/LPT1.PRN -o ${work}/LPT1.pdf
-         COMMAND pdftoppm -png -r 60 -f 1 -l 1 -singlefile ${work}/LPT1.pdf
+         COMMAND pdftoppm -png -scale-to 800 -f 1 -l 1 -singlefile ${work}/LPT1.pdf
                  ${SCREENSHOTS_DIR}/shopping-list-pdf)
   endif()
   add_custom_target(screenshots ${commands} VERBATIM)
