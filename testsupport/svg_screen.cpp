@@ -42,11 +42,7 @@ void appendGlyph(std::string& svg, char byte) {
   }
 }
 
-std::string box(int column, int row, int width) {
-  return "x=\"" + std::to_string(column * cellWidth) + "\" y=\"" +
-         std::to_string(row * cellHeight) + "\" width=\"" + std::to_string(width * cellWidth) +
-         "\"";
-}
+std::string number(int value) { return std::to_string(value); }
 
 // One rectangle per run of cells with the same background.
 void appendBackgrounds(std::string& svg, const std::vector<Cell>& cells, int row) {
@@ -54,14 +50,31 @@ void appendBackgrounds(std::string& svg, const std::vector<Cell>& cells, int row
     while (end < cells.size() && cells[end].background == cells[start].background) {
       ++end;
     }
-    svg += "<rect " + box(static_cast<int>(start), row, static_cast<int>(end - start)) +
-           " height=\"" + std::to_string(cellHeight) + "\" fill=\"" +
-           std::string(colorOf(cells[start].background)) + "\"/>\n";
+    svg += "<rect x=\"" + number(static_cast<int>(start) * cellWidth) + "\" y=\"" +
+           number(row * cellHeight) + "\" width=\"" +
+           number(static_cast<int>(end - start) * cellWidth) + "\" height=\"" +
+           number(cellHeight) + "\" fill=\"" + std::string(colorOf(cells[start].background)) +
+           "\"/>\n";
   }
 }
 
-// One text per run of glyphs in the same colour; blanks join any run. The
-// text is stretched to its cells, so every font keeps the grid.
+// The last glyph of the run from `start`: blanks join a run of one colour,
+// a glyph of another colour ends it.
+std::size_t lastOfRun(const std::vector<Cell>& cells, std::size_t start) {
+  std::size_t last = start;
+  for (std::size_t i = start + 1; i < cells.size(); ++i) {
+    if (blank(cells[i])) {
+      continue;
+    }
+    if (cells[i].foreground != cells[start].foreground) {
+      break;
+    }
+    last = i;
+  }
+  return last;
+}
+
+// One text per run; stretched to its cells, so every font keeps the grid.
 void appendTexts(std::string& svg, const std::vector<Cell>& cells, int row) {
   std::size_t start = 0;
   while (start < cells.size()) {
@@ -69,21 +82,12 @@ void appendTexts(std::string& svg, const std::vector<Cell>& cells, int row) {
       ++start;
       continue;
     }
-    std::size_t end = start + 1;
-    std::size_t last = start;
-    for (; end < cells.size(); ++end) {
-      if (!blank(cells[end])) {
-        if (cells[end].foreground != cells[start].foreground) {
-          break;
-        }
-        last = end;
-      }
-    }
-    const int length = static_cast<int>(last - start + 1);
-    svg += "<text x=\"" + std::to_string(static_cast<int>(start) * cellWidth) + "\" y=\"" +
-           std::to_string(row * cellHeight + baseline) + "\" fill=\"" +
+    const std::size_t last = lastOfRun(cells, start);
+    svg += "<text x=\"" + number(static_cast<int>(start) * cellWidth) + "\" y=\"" +
+           number(row * cellHeight + baseline) + "\" fill=\"" +
            std::string(colorOf(cells[start].foreground)) + "\" textLength=\"" +
-           std::to_string(length * cellWidth) + "\" lengthAdjust=\"spacingAndGlyphs\">";
+           number(static_cast<int>(last - start + 1) * cellWidth) +
+           "\" lengthAdjust=\"spacingAndGlyphs\">";
     for (std::size_t i = start; i <= last; ++i) {
       appendGlyph(svg, cells[i].byte);
     }
@@ -97,10 +101,9 @@ void appendTexts(std::string& svg, const std::vector<Cell>& cells, int row) {
 std::string svgOfCells(const CellRows& rows) {
   const int width = rows.empty() ? 0 : static_cast<int>(rows.front().size()) * cellWidth;
   const int height = static_cast<int>(rows.size()) * cellHeight;
-  const std::string size = "width=\"" + std::to_string(width) + "\" height=\"" +
-                           std::to_string(height) + "\"";
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + " viewBox=\"0 0 " +
-                    std::to_string(width) + " " + std::to_string(height) +
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) +
+                    "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
+                    number(height) +
                     "\" font-family=\"'DejaVu Sans Mono', 'Liberation Mono', Consolas, Menlo, "
                     "monospace\" font-size=\"16\" xml:space=\"preserve\">\n";
   for (std::size_t row = 0; row < rows.size(); ++row) {
