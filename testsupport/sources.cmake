@@ -14,6 +14,7 @@ list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
   testsupport/item_file_bytes.cpp
   testsupport/printed_page_test.cpp
+  testsupport/program_screens.cpp
   testsupport/pty_session.cpp
   testsupport/screen_scenes_test.cpp
   testsupport/svg_screen_test.cpp
