@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 #include "app/configuration.h"
 #include "app/start_up.h"
-#include "store/item_record.h"
 #include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/svg_screen.h"
 #include "testsupport/test_devices.h"
 
@@ -56,42 +57,23 @@ struct StoreOfScenes {
 constexpr std::array<StoreOfScenes, storeCount> stores = {
     {{"FRESHWAY MARKET", 6.5F}, {"VALU FOODS", 6.5F}, {"CORNER GROCER", 7}}};
 
-store::ItemRecord itemOf(const Grocery& grocery, float price) {
-  store::ItemRecord item;
-  item.status = 'U';
-  item.setDescription(grocery.description);
-  item.row = grocery.row;
-  item.taxable = grocery.taxable ? 'Y' : ' ';
-  item.price = price;
-  item.quantity = grocery.quantity;
-  item.onList = grocery.onList ? 'Y' : ' ';
-  return item;
-}
-
-store::ItemRecord storeRecordOf(const StoreOfScenes& store) {
-  store::ItemRecord record;
-  record.status = 'U';
-  record.setDescription(store.name);
-  record.price = store.taxPercent;
-  record.onList = 'N';
-  return record;
-}
-
 // Each store carries the groceries it has a price for, in table order.
 void writeStore(platform::Files& files, std::size_t index) {
-  auto file = files.openRecords(store::itemFileName(static_cast<char>('1' + index)));
-  store::ItemRecord empty;
-  empty.status = 'O';
-  int slot = 0;
+  std::map<int, store::ItemRecord> items;
   for (const Grocery& grocery : groceries) {
-    if (grocery.prices[index] != 0) {
-      file->write(++slot, itemOf(grocery, grocery.prices[index]).toBytes());
+    if (const float price = grocery.prices[index]; price != 0) {
+      items.emplace(static_cast<int>(items.size()) + 1,
+                    item({.description = grocery.description,
+                          .row = grocery.row,
+                          .taxable = grocery.taxable ? 'Y' : ' ',
+                          .price = price,
+                          .quantity = grocery.quantity,
+                          .onList = grocery.onList ? 'Y' : ' '}));
     }
   }
-  while (slot < store::slotCount) {
-    file->write(++slot, empty.toBytes());
-  }
-  file->write(store::storeRecordNumber, storeRecordOf(stores[index]).toBytes());
+  const StoreOfScenes& store = stores[index];
+  files.writeText(store::itemFileName(static_cast<char>('1' + index)),
+                  itemFileBytes(items, storeRecord(store.name, store.taxPercent)));
 }
 
 // A colour monitor and three stores, compared in their own order.

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "testsupport/printed_page.h"
+#include "pdf/printer_sheets.h"
 
 namespace pantrykeep::testsupport {
 namespace {
@@ -30,7 +30,9 @@ TEST(ScreenScenes, CommittedPicturesShowWhatTheProgramDrawsNow) {
 }
 
 TEST(ScreenScenes, ThePrintedShoppingListEndsInItsTotals) {
-  const std::vector<std::string> page = firstPrintedPage(printedShoppingList());
+  const std::vector<pdf::Sheet> sheets = pdf::feedPrinter(printedShoppingList());
+  ASSERT_EQ(sheets.size(), 1u);
+  const pdf::Sheet& page = sheets.front();
   ASSERT_FALSE(page.empty());
   EXPECT_NE(page.front().find("Shopping List"), std::string::npos);
   EXPECT_NE(page.back().find("TOTAL"), std::string::npos);

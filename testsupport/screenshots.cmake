@@ -3,7 +3,7 @@
 set(SCREENSHOTS_DIR ${PROJECT_SOURCE_DIR}/docs/screenshots)
 
 add_executable(pantrykeep_screenshots testsupport/screenshots_main.cpp ${SCENE_SOURCES})
-target_link_libraries(pantrykeep_screenshots PRIVATE pantrykeep_core)
+target_link_libraries(pantrykeep_screenshots PRIVATE pantrykeep_core pantrykeep_pdf_core)
 target_compile_definitions(pantrykeep_tests PRIVATE
                            PANTRYKEEP_SCREENSHOTS_DIR="${SCREENSHOTS_DIR}")
 

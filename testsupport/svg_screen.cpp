@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "pdf/printer_sheets.h"
 #include "platform/cp437.h"
-#include "testsupport/printed_page.h"
 #include "testsupport/utf8.h"
 
 namespace pantrykeep::testsupport {
@@ -132,10 +132,11 @@ std::string svgOfScreen(const MemoryTerminal& terminal) {
 }
 
 std::string svgOfPrintedPage(std::string_view printed) {
-  const Cell sheet{' ', ink, paper};
-  const std::vector<Cell> margin(platform::screenColumns + 2, sheet);
+  const Cell blankPaper{' ', ink, paper};
+  const std::vector<Cell> margin(pdf::sheetColumns + 2, blankPaper);
   CellRows rows{margin};
-  for (const std::string& line : firstPrintedPage(printed)) {
+  const std::vector<pdf::Sheet> sheets = pdf::feedPrinter(printed);
+  for (const std::string& line : sheets.empty() ? pdf::Sheet{} : sheets.front()) {
     std::vector<Cell>& cells = rows.emplace_back(margin);
     for (std::size_t i = 0; i < line.size(); ++i) {
       cells[i + 1].byte = line[i];

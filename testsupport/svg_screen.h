@@ -17,7 +17,7 @@ std::string svgOfCells(const CellRows& rows);
 // The screen as a PC shows it: no blinking backgrounds, the visible cursor
 // as a block.
 std::string svgOfScreen(const MemoryTerminal& terminal);
-// The first printed page, black on white paper with a blank margin.
+// The first printed sheet, black on white paper with a blank margin.
 std::string svgOfPrintedPage(std::string_view printed);
 
 }  // namespace pantrykeep::testsupport
