@@ -1,7 +1,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test screenshots clean
 
 setup:
 	@scripts/setup.sh
@@ -18,6 +18,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Redraws the README's pictures in docs/screenshots from scripted runs.
+screenshots: build
+	cmake --build $(BUILD_DIR) --target screenshots
 
 clean:
 	rm -rf $(BUILD_DIR)
