@@ -13,9 +13,9 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/utf8.h"
 #include "store/store_state.h"
 #include "testsupport/memory_files.h"
-#include "testsupport/utf8.h"
 
 namespace pantrykeep::testsupport {
 
@@ -349,7 +349,7 @@ std::string PtySession::textAt(int row, int column, int length) const {
       text += ' ';
     }
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(text, cell.chars[i]);
+      platform::appendUtf8(text, cell.chars[i]);
     }
   }
   return text;

@@ -9,7 +9,6 @@ set(SCENE_SOURCES
   testsupport/scripted_keyboard.cpp
   testsupport/svg_screen.cpp
   testsupport/test_items.cpp
-  testsupport/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
