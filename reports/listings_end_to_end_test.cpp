@@ -5,6 +5,7 @@
 
 #include "store/item_record.h"
 #include "testsupport/item_file_bytes.h"
+#include "testsupport/pty_assertions.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::reports {
@@ -14,13 +15,7 @@ namespace {
 const std::string configuration =
     " 1            2             1             2             0             0 \r\n";
 
-testing::AssertionResult shows(testsupport::PtySession& session, std::string_view text) {
-  if (session.waitForText(text)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n"
-                                     << session.screenText();
-}
+using testsupport::shows;
 
 store::ItemRecord item(std::string_view description, std::int16_t row, float price, char taxable) {
   store::ItemRecord record = testsupport::usedItem(description, row, price);

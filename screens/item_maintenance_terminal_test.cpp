@@ -8,6 +8,7 @@
 #include "screens/item_file_fixture.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/memory_files.h"
+#include "testsupport/pty_assertions.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::screens {
@@ -33,13 +34,7 @@ std::string emptyStoreFile() {
   return testsupport::itemFileBytes({}, itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
 }
 
-testing::AssertionResult shows(PtySession& session, std::string_view text) {
-  if (session.waitForText(text)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "no '" << text << "' on the screen:\n"
-                                     << session.screenText();
-}
+using testsupport::shows;
 
 TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
   PtySession session;

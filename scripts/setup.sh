@@ -2,7 +2,8 @@
 # Makes sure the Debian packages the build and the tests need are installed.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev libcli11-dev scdoc
+  groff dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,8 @@ list(APPEND TEST_SOURCES
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
+  testsupport/printer_pipe.cpp
+  testsupport/pty_assertions.cpp
   testsupport/pty_session.cpp
   testsupport/scripted_keyboard.cpp
   testsupport/temporary_directory.cpp

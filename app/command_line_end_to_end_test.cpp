@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "store/item_record.h"
+#include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
+#include "testsupport/printer_pipe.h"
+#include "testsupport/pty_assertions.h"
+#include "testsupport/pty_session.h"
+
+namespace pantrykeep::app {
+namespace {
+
+using testsupport::PtyOptions;
+using testsupport::PtySession;
+using testsupport::shows;
+
+// Nothing may reach the terminal before the line is understood: no screen
+// drawn, no mode changed, no file made.
+TEST(CommandLineOnTerminal, ARefusedLineEndsWithStatusTwoAndTheTerminalUntouched) {
+  PtySession session(PtyOptions{.arguments = {"--colour"}});
+  session.start();
+  EXPECT_EQ(session.waitForExit(), 2);
+  EXPECT_EQ(session.trimmedRow(1), "pantrykeep: The following argument was not expected: --colour");
+  EXPECT_EQ(session.trimmedRow(2), "Pantrykeep 2.0: a keyboard-driven grocery planner for an 80x25 terminal.");
+  EXPECT_TRUE(shows(session, "Usage: pantrykeep [OPTIONS]"));
+  EXPECT_TRUE(session.lineModeRestored());
+  EXPECT_TRUE(std::filesystem::is_empty(session.dir()));
+}
+
+constexpr std::string_view mainMenu = "Select one of the following";
+
+// Colour monitor, one store holding `items`, started and at the
+// printer-ready prompt of the master listing.
+testing::AssertionResult askToPrintTheMasterListing(
+    PtySession& session, const std::map<int, store::ItemRecord>& items) {
+  session.writeFile("PKEEP.CFG",
+                    " 1            1             0             0             0             0 \r\n");
+  session.writeFile("ITEM1.DAT", testsupport::itemFileBytes(items));
+  session.start();
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"", "Enter Store Number"},
+      {"1", mainMenu},
+      {"3", "Make Sure the Printer is Ready"},
+  };
+  for (const auto& [keys, answer] : steps) {
+    session.type(keys);
+    if (testing::AssertionResult shown = shows(session, answer); !shown) {
+      return shown;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult printTheMasterListing(PtySession& session,
+                                               const std::map<int, store::ItemRecord>& items) {
+  if (testing::AssertionResult asked = askToPrintTheMasterListing(session, items); !asked) {
+    return asked;
+  }
+  session.pressEnter();
+  return shows(session, mainMenu);
+}
+
+const std::map<int, store::ItemRecord> twoItems = {
+    {1, testsupport::usedItem("MILK", 3, 1.29F)}, {2, testsupport::usedItem("BREAD", 1, 2.49F)}};
+
+TEST(CommandLineOnTerminal, ThePrinterOptionWinsOverTheVariable) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string printedTo;
+  };
+  const Case cases[] = {
+      {{"--printer", "reports/option.prn"}, "reports/option.prn"},
+      {{}, "variable.prn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printedTo);
+    PtySession session(PtyOptions{.arguments = c.arguments,
+                                  .environment = {{"PANTRYKEEP_PRINTER", "variable.prn"}}});
+    std::filesystem::create_directory(session.dir() / "reports");
+    ASSERT_TRUE(printTheMasterListing(session, twoItems));
+    EXPECT_NE(session.readFile(c.printedTo).find("Shopping Master Listing"), std::string::npos);
+    for (const char* other : {"reports/option.prn", "variable.prn", "LPT1.PRN"}) {
+      EXPECT_EQ(other == c.printedTo, std::filesystem::exists(session.dir() / other)) << other;
+    }
+  }
+}
+
+// Every slot used, so the report is many times what the pipe holds.
+std::map<int, store::ItemRecord> fullStore() {
+  std::map<int, store::ItemRecord> items;
+  for (int slot = 1; slot <= store::slotCount; ++slot) {
+    items[slot] = testsupport::usedItem("ITEM " + std::to_string(slot),
+                                        static_cast<std::int16_t>(slot % 40 + 1), 1.25F);
+  }
+  return items;
+}
+
+// The device goes away while the program is held still part of the way into
+// the report, so the test knows exactly what had reached it.
+TEST(CommandLineOnTerminal, APrinterUnpluggedMidReportIsNotReadyThenResumesWhereItStopped) {
+  PtySession reference;
+  ASSERT_TRUE(printTheMasterListing(reference, fullStore()));
+  const std::string report = reference.readFile("LPT1.PRN");
+  constexpr std::size_t pipeCapacity = 4096;
+  ASSERT_GT(report.size(), 2 * pipeCapacity);
+
+  PtySession session(PtyOptions{.arguments = {"--printer", "lp0"}});
+  testsupport::PrinterPipe printer(session.dir() / "lp0");
+  printer.plugIn(pipeCapacity);
+  ASSERT_TRUE(askToPrintTheMasterListing(session, fullStore()));
+  session.pressEnter();
+  ASSERT_TRUE(printer.waitForBytes(pipeCapacity / 2));
+  session.freeze();
+  std::string received = printer.readAvailable();
+  printer.unplug();
+  session.resume();
+  ASSERT_TRUE(shows(session, " PRINTER IS NOT READY OR OUT OF PAPER..CORRECT AND PRESS ANY KEY"));
+  ASSERT_LT(received.size(), report.size());
+
+  printer.plugIn(report.size());
+  session.pressEnter();
+  ASSERT_TRUE(shows(session, mainMenu));
+  received += printer.readAvailable();
+  EXPECT_EQ(received, report);
+  EXPECT_FALSE(std::filesystem::exists(session.dir() / "LPT1.PRN"));
+}
+
+}  // namespace
+}  // namespace pantrykeep::app
