@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <string_view>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,15 +9,15 @@
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/printer_pipe.h"
-#include "testsupport/pty_assertions.h"
+#include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::app {
 namespace {
 
+using testsupport::atMainMenu;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
-using testsupport::shows;
 
 // Nothing may reach the terminal before the line is understood: no screen
 // drawn, no mode changed, no file made.
@@ -28,34 +26,24 @@ TEST(CommandLineOnTerminal, ARefusedLineEndsWithStatusTwoAndTheTerminalUntouched
   session.start();
   EXPECT_EQ(session.waitForExit(), 2);
   EXPECT_EQ(session.trimmedRow(1), "pantrykeep: The following argument was not expected: --colour");
-  EXPECT_EQ(session.trimmedRow(2), "Pantrykeep 2.0: a keyboard-driven grocery planner for an 80x25 terminal.");
-  EXPECT_TRUE(shows(session, "Usage: pantrykeep [OPTIONS]"));
+  EXPECT_EQ(session.trimmedRow(2),
+            "Pantrykeep 2.0: a keyboard-driven grocery planner for an 80x25 terminal.");
+  EXPECT_TRUE(session.waitForText("Usage: pantrykeep [OPTIONS]"));
   EXPECT_TRUE(session.lineModeRestored());
   EXPECT_TRUE(std::filesystem::is_empty(session.dir()));
 }
 
-constexpr std::string_view mainMenu = "Select one of the following";
-
-// Colour monitor, one store holding `items`, started and at the
-// printer-ready prompt of the master listing.
+// One store holding `items`, started and at the printer-ready prompt of the
+// master listing.
 testing::AssertionResult askToPrintTheMasterListing(
     PtySession& session, const std::map<int, store::ItemRecord>& items) {
-  session.writeFile("PKEEP.CFG",
-                    " 1            1             0             0             0             0 \r\n");
-  session.writeFile("ITEM1.DAT", testsupport::itemFileBytes(items));
-  session.start();
-  const std::pair<std::string_view, std::string_view> steps[] = {
-      {"", "Enter Store Number"},
-      {"1", mainMenu},
-      {"3", "Make Sure the Printer is Ready"},
-  };
-  for (const auto& [keys, answer] : steps) {
-    session.type(keys);
-    if (testing::AssertionResult shown = shows(session, answer); !shown) {
-      return shown;
-    }
+  session.start({.configuration = testsupport::configuration(1, 1),
+                 .itemFiles = {{'1', testsupport::itemFileBytes(items)}}});
+  if (testing::AssertionResult opened = testsupport::openStore(session); !opened) {
+    return opened;
   }
-  return testing::AssertionSuccess();
+  session.type("3");
+  return session.waitForText(testsupport::printerQuestion);
 }
 
 testing::AssertionResult printTheMasterListing(PtySession& session,
@@ -64,7 +52,7 @@ testing::AssertionResult printTheMasterListing(PtySession& session,
     return asked;
   }
   session.pressEnter();
-  return shows(session, mainMenu);
+  return atMainMenu(session);
 }
 
 const std::map<int, store::ItemRecord> twoItems = {
@@ -121,12 +109,13 @@ TEST(CommandLineOnTerminal, APrinterUnpluggedMidReportIsNotReadyThenResumesWhere
   std::string received = printer.readAvailable();
   printer.unplug();
   session.resume();
-  ASSERT_TRUE(shows(session, " PRINTER IS NOT READY OR OUT OF PAPER..CORRECT AND PRESS ANY KEY"));
+  ASSERT_TRUE(
+      session.waitForText(" PRINTER IS NOT READY OR OUT OF PAPER..CORRECT AND PRESS ANY KEY"));
   ASSERT_LT(received.size(), report.size());
 
   printer.plugIn(report.size());
   session.pressEnter();
-  ASSERT_TRUE(shows(session, mainMenu));
+  ASSERT_TRUE(atMainMenu(session));
   received += printer.readAvailable();
   EXPECT_EQ(received, report);
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "LPT1.PRN"));

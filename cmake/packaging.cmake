@@ -22,11 +22,16 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
      "For up to nine stores Pantrykeep keeps an item file of 360 items (description,"
      "aisle row, taxable flag, price, quantity, on-list flag) and the store's tax"
      "percent. It prints a master listing, a shopping guide, the shopping list in"
-     "aisle order with its totals, and a price comparison across up to four stores.")
+     "aisle order with its totals, and a price comparison across up to four stores."
+     "pantrykeep-pdf turns the printed reports into PDF.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PANTRYKEEP_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET pantrykeep-pdf)
+  # Found through fontconfig when it runs, so no library dependency names it.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 

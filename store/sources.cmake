@@ -15,6 +15,7 @@ list(APPEND TEST_SOURCES
   store/item_file_test.cpp
   store/item_record_test.cpp
   store/new_store_test.cpp
+  store/rebuild_master_end_to_end_test.cpp
   store/rebuild_master_test.cpp
   store/record_loading_test.cpp
   store/item_file_fixture.cpp

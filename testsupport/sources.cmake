@@ -1,10 +1,11 @@
 list(APPEND TEST_SOURCES
+  testsupport/command_run.cpp
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
   testsupport/printer_pipe.cpp
-  testsupport/pty_assertions.cpp
+  testsupport/program_screens.cpp
   testsupport/pty_session.cpp
   testsupport/scripted_keyboard.cpp
   testsupport/temporary_directory.cpp
