@@ -11,6 +11,7 @@
 #include "testsupport/printer_pipe.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::app {
 namespace {
@@ -56,7 +57,8 @@ testing::AssertionResult printTheMasterListing(PtySession& session,
 }
 
 const std::map<int, store::ItemRecord> twoItems = {
-    {1, testsupport::usedItem("MILK", 3, 1.29F)}, {2, testsupport::usedItem("BREAD", 1, 2.49F)}};
+    {1, testsupport::item({.description = "MILK", .row = 3, .price = 1.29F})},
+    {2, testsupport::item({.description = "BREAD", .row = 1, .price = 2.49F})}};
 
 TEST(CommandLineOnTerminal, ThePrinterOptionWinsOverTheVariable) {
   struct Case {
@@ -82,12 +84,7 @@ TEST(CommandLineOnTerminal, ThePrinterOptionWinsOverTheVariable) {
 
 // Every slot used, so the report is many times what the pipe holds.
 std::map<int, store::ItemRecord> fullStore() {
-  std::map<int, store::ItemRecord> items;
-  for (int slot = 1; slot <= store::slotCount; ++slot) {
-    items[slot] = testsupport::usedItem("ITEM " + std::to_string(slot),
-                                        static_cast<std::int16_t>(slot % 40 + 1), 1.25F);
-  }
-  return items;
+  return testsupport::numberedItems(store::slotCount);
 }
 
 // The device goes away while the program is held still part of the way into

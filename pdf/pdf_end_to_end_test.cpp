@@ -10,24 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include "reports/report_fixture.h"
 #include "reports/shopping_list.h"
 #include "testsupport/command_run.h"
+#include "testsupport/report_fixture.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::pdf {
 namespace {
 
-using testsupport::usedItem;
-
-store::ItemRecord taxable(store::ItemRecord item) {
-  item.taxable = 'Y';
-  return item;
-}
+using testsupport::item;
 
 // The printer bytes of a shopping list, printed by the program's own report.
 std::string printedShoppingList(const std::map<int, store::ItemRecord>& items) {
-  reports::ReportFixture report;
+  testsupport::ReportFixture report;
   report.openItems(items, testsupport::storeRecord("CORNER SHOP", 6));
   report.keyboard.pressEnter();
   report.keyboard.press("x");
@@ -36,9 +31,11 @@ std::string printedShoppingList(const std::map<int, store::ItemRecord>& items) {
 }
 
 const std::map<int, store::ItemRecord> groceries = {
-    {3, taxable(usedItem("DISH SOAP", 9, 2.79F, 1))}, {7, usedItem("MILK 2%", 4, 1.89F, 2)},
-    {12, usedItem("BREAD WHOLE WHT", 2, 2.49F, 1)},   {15, usedItem("EGGS LARGE", 4, 2.19F, 1)},
-    {21, usedItem("BANANAS", 1, 0.59F, 6)},
+    {3, item({.description = "DISH SOAP", .row = 9, .taxable = 'Y', .price = 2.79F})},
+    {7, item({.description = "MILK 2%", .row = 4, .price = 1.89F, .quantity = 2})},
+    {12, item({.description = "BREAD WHOLE WHT", .row = 2, .price = 2.49F})},
+    {15, item({.description = "EGGS LARGE", .row = 4, .price = 2.19F})},
+    {21, item({.description = "BANANAS", .price = 0.59F, .quantity = 6})},
 };
 
 // The lines as printed, one per line feed: right for bytes that never
@@ -172,7 +169,7 @@ TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
 TEST_F(PdfTool, EachFormFeedEndsAPage) {
   std::map<int, store::ItemRecord> longList;
   for (int slot = 1; slot <= 60; ++slot) {
-    longList[slot] = usedItem("ITEM " + std::to_string(slot), 1, 1, 1);
+    longList[slot] = item({.description = "ITEM " + std::to_string(slot)});
   }
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries) + printedShoppingList(longList));
   expectConverted(convert({"LPT1.PRN", "-o", "lists.pdf"}));
@@ -180,10 +177,10 @@ TEST_F(PdfTool, EachFormFeedEndsAPage) {
 }
 
 TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
-  folder.writeFile("LPT1.PRN", printedShoppingList({{1, usedItem("MILK 2%")}}));
+  folder.writeFile("LPT1.PRN", printedShoppingList({{1, item({.description = "MILK 2%"})}}));
   expectConverted(convert({"--since-last", "-o", "first.pdf"}));
   folder.writeFile("LPT1.PRN", folder.readFile("LPT1.PRN") +
-                                   printedShoppingList({{1, usedItem("COFFEE BEANS")}}));
+                                   printedShoppingList({{1, item({.description = "COFFEE BEANS"})}}));
   expectConverted(convert({"--since-last", "-o", "second.pdf"}));
   const std::string first = pdfText("first.pdf");
   const std::string second = pdfText("second.pdf");

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "screens/item_file_fixture.h"
+#include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
@@ -20,7 +20,7 @@ constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
 
 std::string emptyStoreFile() {
-  return testsupport::itemFileBytes({}, itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
+  return testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 1"));
 }
 
 TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
@@ -49,7 +49,12 @@ TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
 
   const std::string file = session.readFile("ITEM1.DAT");
   ASSERT_EQ(file.size(), static_cast<std::size_t>(store::storeRecordNumber * platform::recordSize));
-  const auto added = itemRecord("Green Tea", 4, 'Y', 2.75F, 0, '\0').toBytes();
+  const auto added = testsupport::item({.description = "Green Tea",
+                                        .row = 4,
+                                        .taxable = 'Y',
+                                        .price = 2.75F,
+                                        .quantity = 0,
+                                        .onList = '\0'}).toBytes();
   EXPECT_EQ(file.substr(0, platform::recordSize), std::string(added.begin(), added.end()));
   EXPECT_EQ(file.substr(platform::recordSize), emptyStoreFile().substr(platform::recordSize));
 

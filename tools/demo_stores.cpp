@@ -85,15 +85,6 @@ store::ItemRecord itemRecord(const Grocery& grocery, const Stocking& stocking) {
   return record;
 }
 
-store::ItemRecord storeRecord(const DemoStore& demoStore) {
-  store::ItemRecord record;
-  record.status = 'U';
-  record.setDescription(demoStore.name);
-  record.price = demoStore.taxPercent;
-  record.onList = 'N';
-  return record;
-}
-
 void writeStore(platform::Files& files, std::size_t index) {
   const auto file = files.openRecords(store::itemFileName(static_cast<char>('1' + index)));
   int slot = 0;
@@ -107,7 +98,9 @@ void writeStore(platform::Files& files, std::size_t index) {
   while (slot < store::slotCount) {
     file->write(++slot, empty.toBytes());
   }
-  file->write(store::storeRecordNumber, storeRecord(demoStores[index]).toBytes());
+  const DemoStore& demoStore = demoStores[index];
+  file->write(store::storeRecordNumber,
+              store::newStoreRecord(demoStore.name, demoStore.taxPercent).toBytes());
   file->sync();
 }
 

@@ -1,4 +1,4 @@
-#include "store/new_store.h"
+#include "screens/new_store_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,24 +6,30 @@
 #include <string>
 
 #include "platform/posix_files.h"
-#include "store/item_file_fixture.h"
+#include "testsupport/store_fixture.h"
 #include "testsupport/temporary_directory.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
-class NewStoreTest : public StoreTest, protected SampleItems {
+using store::itemFileName;
+using store::itemFileSize;
+using store::slotCount;
+using store::StoreState;
+using store::storeRecordNumber;
+using testsupport::itemFileBytes;
+using testsupport::storeRecord;
+
+class NewStoreTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
   // Store `number` just built, as the dialog finds it.
   void buildStore(char number) {
     openStore(number, built(number));
-    state.newStoreFlag = true;
   }
   static std::string built(char number) {
     return itemFileBytes({}, storeRecord(std::string("STORE ") + number, 0));
   }
   void expectOpenOn(char number) {
-    EXPECT_FALSE(state.newStoreFlag);
     EXPECT_FALSE(state.channel2);
     ASSERT_TRUE(state.channel1);
     EXPECT_EQ(t.files.openCount(), 1);
@@ -79,7 +85,6 @@ TEST_F(NewStoreTest, EntriesThatNameNoLowerStoreRedrawTheDialog) {
     EXPECT_EQ(t.terminal.textAt(10, 10, 31), "You have just created Store #  ");
     EXPECT_TRUE(t.files.bytes(itemFileName(state.currentStoreNumber)) ==
                 built(state.currentStoreNumber));
-    EXPECT_FALSE(state.newStoreFlag);
   }
 }
 
@@ -136,7 +141,6 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
       devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
-    store.newStoreFlag = true;
     store.channel1 = devices.files.openRecords("ITEM3.DAT");
     devices.keyboard.typeLine(std::string(1, c.source));
     devices.keyboard.typeLine("Green Grocer");
@@ -144,9 +148,9 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     runNewStoreDialog(devices.console, store, 5);
 
     const std::string& result = devices.files.bytes("ITEM3.DAT");
-    ASSERT_EQ(result.size(), 361U * 26);
+    ASSERT_EQ(result.size(), itemFileSize);
     for (int r = 1; r <= slotCount; ++r) {
-      ASSERT_EQ(result[(r - 1) * 26], 'O') << "record " << r;
+      ASSERT_EQ(result[static_cast<std::size_t>(r - 1) * platform::recordSize], 'O') << "record " << r;
     }
     EXPECT_EQ(devices.files.record("ITEM3.DAT", storeRecordNumber),
               storeRecord("Green Grocer", 0).toBytes());
@@ -155,7 +159,6 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     if (c.sourceFile) {
       EXPECT_EQ(devices.files.bytes("ITEM4.DAT"), *c.sourceFile);
     }
-    EXPECT_FALSE(store.newStoreFlag);
     EXPECT_EQ(devices.files.openCount(), 1);
   }
 }
@@ -168,7 +171,6 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   platform::PosixFiles files;
   StoreState store(files);
   store.channel1 = files.openRecords("ITEM1.DAT");
-  store.newStoreFlag = true;
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Green Grocer");
 
@@ -176,10 +178,10 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
 
   EXPECT_FALSE(files.exists("ITEM2.DAT"));
   const std::string result = directory.readFile("ITEM1.DAT");
-  ASSERT_EQ(result.size(), 361U * 26);
+  ASSERT_EQ(result.size(), itemFileSize);
   store.readRecord(storeRecordNumber);
   EXPECT_EQ(store.currentRecord.toBytes(), storeRecord("Green Grocer", 0).toBytes());
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

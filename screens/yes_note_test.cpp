@@ -1,11 +1,11 @@
-#include "store/yes_confirmation.h"
+#include "screens/yes_note.h"
 
 #include <gtest/gtest.h>
 
 #include "console/screen_frame.h"
 #include "testsupport/test_devices.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
 TEST(YesConfirmation, OnlyTheExactUpperCaseWordAgrees) {
@@ -41,4 +41,4 @@ TEST(YesConfirmation, WipeRunsOnAcrossRowEnds) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

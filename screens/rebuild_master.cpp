@@ -1,13 +1,12 @@
-#include "store/rebuild_master.h"
+#include "screens/rebuild_master.h"
 
 #include "console/console.h"
 #include "console/screen_frame.h"
+#include "screens/yes_note.h"
 #include "store/copy_step.h"
-#include "store/record_loading.h"
 #include "store/store_state.h"
-#include "store/yes_confirmation.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 
 namespace {
 constexpr std::string_view confirmPrompt =
@@ -15,12 +14,11 @@ constexpr std::string_view confirmPrompt =
 constexpr int wipeRuns = 8;
 }  // namespace
 
-void runRebuildMaster(console::Console& console, StoreState& state) {
+void runRebuildMaster(console::Console& console, store::StoreState& state) {
   // Opened before the question, so a declined rebuild still leaves it.
-  state.channel2 = state.files->openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
+  store::openRebuildFile(state);
   console::drawFrame(console, console::titleLine({console::blanks(5), state.currentStoreName,
                                                   console::blanks(18), "Rebuild Item File"}));
-  state.loadMode = loadAlphabetical;
   showNote(console, {" NOTE: This option will completely rebuild the Item Master.     ",
                      "       This option it will create a new Item Master sorted      ",
                      "       alphabetically with new item numbers.  If you run this   ",
@@ -32,7 +30,7 @@ void runRebuildMaster(console::Console& console, StoreState& state) {
     return;
   }
   wipeNote(console, wipeRuns);
-  runCopyStep(console, state);
+  store::rebuildItemFile(console, state);
 }
 
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

@@ -7,7 +7,7 @@ namespace pantrykeep::console {
 class Console;
 }
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 
 // The warning of an option that rewrites the item file: reverse colours,
 // cursor hidden, one line a row from row 10, column 5.
@@ -21,4 +21,4 @@ bool confirmedByYes(console::Console& console, int row, int column, std::string_
 // printed on without line ends.
 void wipeNote(console::Console& console, int runs);
 
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

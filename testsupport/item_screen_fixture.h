@@ -12,21 +12,7 @@
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
 
-namespace pantrykeep::screens {
-
-inline store::ItemRecord itemRecord(std::string_view description, int row, char taxable,
-                                    float price, int quantity = 0, char onList = ' ',
-                                    char status = 'U') {
-  store::ItemRecord record;
-  record.status = status;
-  record.setDescription(description);
-  record.row = static_cast<std::int16_t>(row);
-  record.taxable = taxable;
-  record.price = price;
-  record.quantity = static_cast<std::int16_t>(quantity);
-  record.onList = onList;
-  return record;
-}
+namespace pantrykeep::testsupport {
 
 // An entry typed into one field, and what the record holds after the pass.
 template <class Value>
@@ -53,18 +39,23 @@ class ItemFileFixture : public ::testing::Test {
   // The screen under test, run until it returns.
   virtual void run() = 0;
   // For a look at the screen while it waits for the next key.
-  void runUntilScriptEnds() { EXPECT_THROW(run(), testsupport::ScriptEnded); }
+  void runUntilScriptEnds() { EXPECT_THROW(run(), ScriptEnded); }
   void leave() { t.keyboard.pressFunction(1); }
 
   // Back to the starting file, with no tones or file log.
   void resetFile() {
-    t.files.setBytes(fileName, testsupport::itemFileBytes(
-                                   {}, itemRecord("CORNER MARKET", 0, '\0', 6.5F, 0, 'N')));
-    put(1, itemRecord("Milk", 3, 'Y', 1.29F, 2, 'Y'));
-    put(2, itemRecord("Bread", 5, ' ', 2.5F));
-    put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, 'Y', 'O'));
-    put(4, itemRecord("Eggs", 7, ' ', 3.0F, 1, ' '));
-    put(store::slotCount, itemRecord("Last", 9, ' ', 0.5F));
+    t.files.setBytes(fileName, itemFileBytes({}, storeRecord("CORNER MARKET", 6.5F)));
+    put(1, item({.description = "Milk", .row = 3, .taxable = 'Y', .price = 1.29F, .quantity = 2}));
+    put(2, item({.description = "Bread", .row = 5, .price = 2.5F, .quantity = 0, .onList = ' '}));
+    put(3, item({.description = "Old Beans",
+                 .row = 12,
+                 .taxable = 'Y',
+                 .price = 0.89F,
+                 .quantity = 4,
+                 .status = 'O'}));
+    put(4, item({.description = "Eggs", .row = 7, .price = 3.0F, .onList = ' '}));
+    put(store::slotCount,
+        item({.description = "Last", .row = 9, .price = 0.5F, .quantity = 0, .onList = ' '}));
     t.files.clearLog();
     t.speaker.tones.clear();
   }
@@ -119,8 +110,8 @@ class ItemFileFixture : public ::testing::Test {
     return "write " + std::string(fileName) + " " + std::to_string(number);
   }
 
-  testsupport::TestDevices t;
+  TestDevices t;
   store::StoreState state{t.files};
 };
 
-}  // namespace pantrykeep::screens
+}  // namespace pantrykeep::testsupport

@@ -1,29 +1,31 @@
-#include "store/clear_list.h"
+#include "screens/clear_old_list.h"
 
 #include <gtest/gtest.h>
 
-#include "store/item_file_fixture.h"
 #include "store/record_loading.h"
+#include "testsupport/store_fixture.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
 using platform::colors::lightGrey;
+using store::ItemRecord;
+using testsupport::emptySlot;
+using testsupport::item;
+using testsupport::itemFileBytes;
+using testsupport::offList;
 
-class ClearListTest : public StoreTest {
+class ClearListTest : public testsupport::StoreTest {
  protected:
   void SetUp() override { state.currentStoreName = "CORNER MARKET  "; }
 
-  const ItemRecord tax = storeRecord("CORNER MARKET", 6.5F);
-  const ItemRecord peas = itemRecord("PEAS", 4, 'Y', 0.89F, 2, 'Y');
-  const ItemRecord milk = itemRecord("MILK", 12, 'Y', 2.5F, 5, 'N');
-  const ItemRecord bread = itemRecord("BREAD", 3, ' ', 1.1F, 1, 'Y');
+  const ItemRecord tax = testsupport::storeRecord("CORNER MARKET", 6.5F);
+  const ItemRecord peas =
+      item({.description = "PEAS", .row = 4, .taxable = 'Y', .price = 0.89F, .quantity = 2});
+  const ItemRecord milk = item(
+      {.description = "MILK", .row = 12, .taxable = 'Y', .price = 2.5F, .quantity = 5, .onList = 'N'});
+  const ItemRecord bread = item({.description = "BREAD", .row = 3, .price = 1.1F});
 };
-
-ItemRecord offList(ItemRecord record) {
-  record.onList = ' ';
-  return record;
-}
 
 TEST_F(ClearListTest, YesTakesEveryItemOffTheListAndKeepsTheRest) {
   ItemRecord emptyOnList = emptySlot();
@@ -42,9 +44,7 @@ TEST_F(ClearListTest, YesTakesEveryItemOffTheListAndKeepsTheRest) {
   EXPECT_FALSE(logged("write ITEM1.DAT 361"));
   EXPECT_TRUE(logged("write ITEM1.DAT 3"));
 
-  state.loadMode = loadShoppingList;
-  loadRecords(t.console, state);
-  EXPECT_EQ(state.keyCount, 0);
+  EXPECT_TRUE(store::loadRecords(t.console, state, store::LoadMode::shoppingList).empty());
 }
 
 TEST_F(ClearListTest, ShowsTheNoteThenTheLastSlotCleared) {
@@ -101,4 +101,4 @@ TEST_F(ClearListTest, StoreWithoutItemsShowsNoSlotNumber) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

@@ -3,15 +3,21 @@
 #include <filesystem>
 #include <string>
 
-#include "store/item_file_fixture.h"
+#include "store/store_state.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/store_fixture.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
+using store::itemFileSize;
+using store::storeRecordNumber;
+using testsupport::bytesOf;
+using testsupport::itemFileBytes;
+
 // The real program with one store at the question of option 8.
-class RebuildMasterEndToEnd : public testing::Test, protected SampleItems {
+class RebuildMasterEndToEnd : public testing::Test, protected testsupport::SampleItems {
  protected:
   void askRebuild() {
     session.start(
@@ -40,11 +46,10 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
   ASSERT_TRUE(testsupport::atMainMenu(session));
 
   const std::string result = session.readFile("ITEM1.DAT");
-  ASSERT_EQ(result.size(), 361U * 26);
-  const auto record = [&](int r) { return result.substr((r - 1) * 26, 26); };
-  const auto bytesOf = [](const ItemRecord& item) {
-    const platform::RecordBytes bytes = item.toBytes();
-    return std::string(bytes.begin(), bytes.end());
+  ASSERT_EQ(result.size(), itemFileSize);
+  const auto record = [&](int r) {
+    return result.substr(static_cast<std::size_t>(r - 1) * platform::recordSize,
+                         platform::recordSize);
   };
   EXPECT_EQ(record(1), bytesOf(apples9));
   EXPECT_EQ(record(2), bytesOf(apples31));
@@ -73,4 +78,4 @@ TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

@@ -1,10 +1,10 @@
-#include "store/yes_confirmation.h"
+#include "screens/yes_note.h"
 
 #include "console/console.h"
 #include "console/keyboard_entry.h"
 #include "console/screen_frame.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 
 namespace {
 constexpr int noteRow = 10;
@@ -28,4 +28,4 @@ void wipeNote(console::Console& console, int runs) {
                    console::blanks(static_cast<std::size_t>(runs) * wipeRunLength));
 }
 
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_fixture.h"
 #include "store/item_record.h"
+#include "testsupport/report_fixture.h"
 
-namespace pantrykeep::reports {
-
-// Items in slots 1..count described "ITEM 001" onwards at 1.25 in row
-// (slot mod 100), so their sorted position is their item number.
-std::map<int, store::ItemRecord> numberedItems(int count);
+namespace pantrykeep::testsupport {
 
 // The printed stream cut at form feeds, each page cut at its line ends.
 std::vector<std::vector<std::string>> printedPages(const std::string& printed);
@@ -28,9 +24,10 @@ class ListingTest : public ::testing::Test, protected ReportFixture {
   // The key the printer-ready prompt waits for.
   void pressPrinterReadyKey() { keyboard.pressEnter(); }
   // Store 1 holding these items, then the report, which goes to the printer.
-  void printStore1(void (*report)(ReportContext&), const std::map<int, store::ItemRecord>& items);
+  void printStore1(void (*report)(reports::ReportContext&),
+                   const std::map<int, store::ItemRecord>& items);
   // F10 is found waiting once `lineEnds` line ends have been printed.
   void pressF10AfterLineEnds(int lineEnds);
 };
 
-}  // namespace pantrykeep::reports
+}  // namespace pantrykeep::testsupport

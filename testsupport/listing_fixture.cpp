@@ -1,24 +1,12 @@
-#include "reports/listing_fixture.h"
-
-#include <cstdio>
+#include "testsupport/listing_fixture.h"
 
 #include "testsupport/item_file_bytes.h"
 
-namespace pantrykeep::reports {
+namespace pantrykeep::testsupport {
 
 namespace {
 const char* const storeNames[] = {"", "CORNER MARKET  ", "FRESH FOODS    ", "BARGAIN BARN   ",
                                   "DELI DEPOT     "};
-}
-
-std::map<int, store::ItemRecord> numberedItems(int count) {
-  std::map<int, store::ItemRecord> items;
-  for (int i = 1; i <= count; ++i) {
-    char description[16];
-    std::snprintf(description, sizeof description, "ITEM %03d", i);
-    items[i] = testsupport::usedItem(description, static_cast<std::int16_t>(i % 100), 1.25F);
-  }
-  return items;
 }
 
 std::vector<std::vector<std::string>> printedPages(const std::string& printed) {
@@ -51,14 +39,13 @@ ListingTest::ListingTest() {
 
 void ListingTest::writeStore(char storeNumber, const std::map<int, store::ItemRecord>& items) {
   const std::string name = store::itemFileName(storeNumber);
-  t.files.setBytes(name, testsupport::itemFileBytes(
-                             items, testsupport::storeRecord(storeNames[storeNumber - '0'])));
+  t.files.setBytes(name, itemFileBytes(items, storeRecord(storeNames[storeNumber - '0'])));
   if (storeNumber == state.currentStoreNumber) {
     state.channel1 = t.files.openRecords(name);
   }
 }
 
-void ListingTest::printStore1(void (*report)(ReportContext&),
+void ListingTest::printStore1(void (*report)(reports::ReportContext&),
                               const std::map<int, store::ItemRecord>& items) {
   writeStore('1', items);
   pressPrinterReadyKey();
@@ -79,4 +66,4 @@ void ListingTest::pressF10AfterLineEnds(int lineEnds) {
   };
 }
 
-}  // namespace pantrykeep::reports
+}  // namespace pantrykeep::testsupport

@@ -1,23 +1,27 @@
-#include "store/rebuild_master.h"
+#include "screens/rebuild_master.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
-#include "store/item_file_fixture.h"
+#include "testsupport/store_fixture.h"
 #include "testsupport/temporary_directory.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 namespace {
 
 using platform::ErrorNumber;
+using store::itemFileSize;
+using store::ItemRecord;
+using store::StoreState;
+using store::storeRecordNumber;
+using testsupport::itemFileBytes;
 using platform::ProgramError;
 using platform::colors::lightGrey;
 
-class RebuildMasterTest : public StoreTest, protected SampleItems {
+class RebuildMasterTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
   void SetUp() override {
     openStore('1', before);
@@ -77,15 +81,15 @@ TEST_F(RebuildMasterTest, YesPutsTheSortedFileInPlace) {
 }
 
 TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
-  t.files.setBytes("ITEM1.NEW", std::string(361 * 26, 'X'));
+  t.files.setBytes("ITEM1.NEW", std::string(itemFileSize, 'X'));
   t.keyboard.typeLine("no");
   runRebuildMaster(t.console, state);
-  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(361 * 26, 'X'));
+  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(itemFileSize, 'X'));
 
   t.keyboard.typeLine("YES");
   runRebuildMaster(t.console, state);
   const std::string& result = t.files.bytes("ITEM1.DAT");
-  EXPECT_EQ(result.size(), 361U * 26);
+  EXPECT_EQ(result.size(), itemFileSize);
   EXPECT_EQ(result.find('X'), std::string::npos);
   EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
 }
@@ -129,7 +133,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   testsupport::TemporaryDirectory directory;
   testsupport::CurrentDirectory inDirectory(directory.path());
   directory.writeFile("ITEM1.DAT", before);
-  directory.writeFile("ITEM1.NEW", std::string(361 * 26, 'X'));
+  directory.writeFile("ITEM1.NEW", std::string(itemFileSize, 'X'));
   platform::PosixFiles files;
   StoreState store(files);
   store.channel1 = files.openRecords("ITEM1.DAT");
@@ -138,7 +142,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   runRebuildMaster(t.console, store);
 
   const std::string result = directory.readFile("ITEM1.DAT");
-  ASSERT_EQ(result.size(), 361U * 26);
+  ASSERT_EQ(result.size(), itemFileSize);
   EXPECT_EQ(result.find('X'), std::string::npos);
   EXPECT_FALSE(files.exists("ITEM1.NEW"));
   store.readRecord(2);
@@ -146,4 +150,4 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens

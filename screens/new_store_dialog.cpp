@@ -1,6 +1,5 @@
-#include "store/new_store.h"
+#include "screens/new_store_dialog.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,10 +8,9 @@
 #include "console/number_format.h"
 #include "console/screen_frame.h"
 #include "store/copy_step.h"
-#include "store/record_loading.h"
 #include "store/store_state.h"
 
-namespace pantrykeep::store {
+namespace pantrykeep::screens {
 
 namespace {
 constexpr int textColumn = 10;
@@ -38,10 +36,9 @@ bool isCopySource(const std::string& entry, int storeCount) {
 }
 
 // The source store number, or nothing when the store is to stay empty.
-std::optional<char> askCopySource(console::Console& console, StoreState& state, int storeCount) {
+std::optional<char> askCopySource(console::Console& console, char storeNumber, int storeCount) {
   for (;;) {
-    drawDialog(console, state.currentStoreNumber);
-    state.loadMode = loadAlphabetical;
+    drawDialog(console, storeNumber);
     console.screen().locate(16, textColumn);
     const std::string entry = console::typedEntry(console, "Enter Store # or Press Enter  ");
     if (entry.empty()) {
@@ -55,45 +52,22 @@ std::optional<char> askCopySource(console::Console& console, StoreState& state, 
 
 std::string askStoreName(console::Console& console) {
   console::printAt(console, nameRow, textColumn, "Enter Stores Name ");
-  console.entryRow = nameRow;
-  console.entryColumn = nameColumn;
+  console.setEntryPosition(nameRow, nameColumn);
   console::entryField(console, nameWidth);
   return console::typedEntry(console);
 }
 
-// A store that has no items yet copies like the new store itself: all slots
-// empty, tax percent 0. Reading such a file as it stands would give 360 items
-// of zero bytes, and opening a missing one would create it.
-std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber) {
-  const std::string name = itemFileName(sourceNumber);
-  if (state.files->exists(name)) {
-    auto file = state.files->openRecords(name);
-    if (file->length() > 0) {
-      return file;
-    }
-  }
-  return state.files->openRecords(itemFileName(state.currentStoreNumber));
-}
-
-void copyStore(console::Console& console, StoreState& state, char sourceNumber,
-               const std::string& storeName) {
-  state.channel1.reset();
-  state.channel2 = state.files->openRecords(itemFileName(state.currentStoreNumber));
-  state.channel1 = openSource(state, sourceNumber);
-  console::drawFrame(console, console::titleLine({console::blanks(38), "   Copy Item File"}));
-  state.loadMode = loadAlphabetical;
-  runCopyStep(console, state, storeName);
-}
 }  // namespace
 
-void runNewStoreDialog(console::Console& console, StoreState& state, int storeCount) {
-  const std::optional<char> source = askCopySource(console, state, storeCount);
+void runNewStoreDialog(console::Console& console, store::StoreState& state, int storeCount) {
+  const std::optional<char> source = askCopySource(console, state.currentStoreNumber, storeCount);
   if (!source) {
-    state.newStoreFlag = false;
     return;
   }
   const std::string storeName = askStoreName(console);
-  copyStore(console, state, *source, storeName);
+  store::openCopyFiles(state, *source);
+  console::drawFrame(console, console::titleLine({console::blanks(38), "   Copy Item File"}));
+  store::copyIntoNewStore(console, state, storeName);
 }
 
-}  // namespace pantrykeep::store
+}  // namespace pantrykeep::screens
