@@ -55,7 +55,8 @@ TEST(CommandLine, HelpAndVersionArePrintedAndEndWell) {
 // The first line says what was wrong; the usage follows.
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithStatusTwo) {
   const std::vector<std::string> refused[] = {
-      {"--bogus"}, {"stray"}, {"--printer"}, {"--printer", ""}, {"--printer", "a", "b"}, {"-p", "a"},
+      {"--bogus"}, {"stray"}, {"--printer"}, {"--printer", ""},
+      {"--printer", "a", "b"}, {"-p", "a"},
   };
   for (const auto& arguments : refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));

@@ -21,6 +21,8 @@ function(add_man_page source)
   set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES
                ${CMAKE_INSTALL_MANDIR}/man${section}/${page}.gz)
   add_test(NAME man_page_${page}_reads_without_warnings
-           COMMAND sh -c "warnings=$(\"$0\" -man -ww -z \"$1\" 2>&1); printf %s \"$warnings\"; test -z \"$warnings\""
+           COMMAND sh -c "warnings=$(\"$0\" -man -ww -z \"$1\" 2>&1)
+                          printf %s \"$warnings\"
+                          test -z \"$warnings\""
                    ${GROFF} ${roff})
 endfunction()

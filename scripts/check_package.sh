@@ -26,7 +26,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = pantrykeep ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
 [ "$(field Section)" = utils ] || fail "Section is $(field Section)"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture is $(field Architecture)"
 [[ "$(field Maintainer)" == *@* ]] || fail "Maintainer is $(field Maintainer)"
 [[ "$(field Description)" == "keyboard-driven grocery planner"* ]] ||
   fail "Description is $(field Description)"
@@ -46,7 +47,8 @@ if [ -e "$scratch/root/usr/bin/pantrykeep-pdf" ]; then
   for library in libcairo2 fonts-dejavu-core; do
     [[ "$(field Depends)" == *"$library"* ]] || fail "Depends lacks $library: $(field Depends)"
   done
-  "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " || fail "pantrykeep-pdf does not run"
+  "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
+    fail "pantrykeep-pdf does not run"
 fi
 gzip -t "$scratch/root/usr/share/man/man1/pantrykeep.1.gz" || fail "the man page is no gzip file"
 echo "package $(basename "$deb") checked: $shown"

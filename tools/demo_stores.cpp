@@ -71,7 +71,8 @@ struct DemoStore {
   float taxPercent;
 };
 
-constexpr std::array<DemoStore, 2> demoStores{{{"FRESHWAY MARKET", 6.5F}, {"CORNER GROCERY", 7.25F}}};
+constexpr std::array<DemoStore, 2> demoStores{
+    {{"FRESHWAY MARKET", 6.5F}, {"CORNER GROCERY", 7.25F}}};
 
 store::ItemRecord itemRecord(const Grocery& grocery, const Stocking& stocking) {
   store::ItemRecord record;
