@@ -1,7 +1,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build run test install package demo clean
+.PHONY: setup build run test install package demo screenshots clean
 
 setup:
 	@scripts/setup.sh
@@ -31,6 +31,10 @@ demo: build
 	rm -rf demo
 	mkdir demo
 	cd demo && ../$(BUILD_DIR)/seed_demo && ../$(BUILD_DIR)/pantrykeep
+
+# Redraws the README's pictures in docs/screenshots from scripted runs.
+screenshots: build
+	cmake --build $(BUILD_DIR) --target screenshots
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/configuration.h"
+#include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
@@ -25,8 +26,6 @@ constexpr int black = 0;
 constexpr int blue = 4;
 constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
-
-constexpr int itemFileSize = 9386;
 
 const Configuration colourOneStore = testsupport::configuration(1, 1);
 
@@ -77,7 +76,7 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
             " 1" + gap + " 1" + gap + " 0" + gap + " 0" + gap + " 0" + gap + " 0 \r\n");
   session.pressEnter();
   ASSERT_TRUE(atPromptWithNewStore(session));
-  EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
+  EXPECT_EQ(session.readFile("ITEM1.DAT").size(), store::itemFileSize);
 }
 
 // Typed characters are stored as CP437 bytes and shown as their glyphs; one

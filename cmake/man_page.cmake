@@ -2,7 +2,7 @@ include(GNUInstallDirs)
 find_program(SCDOC scdoc REQUIRED)
 find_program(GROFF groff REQUIRED)
 
-# Builds a man page from its scdoc source (e.g. doc/pantrykeep.1.scd), installs
+# Builds a man page from its scdoc source (e.g. docs/pantrykeep.1.scd), installs
 # it gzipped as Debian does, and has CTest check that groff reads it without
 # a single warning.
 function(add_man_page source)

@@ -7,6 +7,7 @@
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::reports {
 namespace {
@@ -19,12 +20,10 @@ using testsupport::openStore;
 using testsupport::printerQuestion;
 using testsupport::PtySession;
 using testsupport::storeRecord;
-using testsupport::usedItem;
 
 store::ItemRecord item(std::string_view description, std::int16_t row, float price, char taxable) {
-  store::ItemRecord record = usedItem(description, row, price);
-  record.taxable = taxable;
-  return record;
+  return testsupport::item(
+      {.description = description, .row = row, .taxable = taxable, .price = price});
 }
 
 // The built program on a real terminal, two stores on disk, store 1 chosen.

@@ -8,6 +8,7 @@
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::reports {
 namespace {
@@ -23,10 +24,10 @@ using testsupport::PtySession;
 class ShoppingListOnTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    store::ItemRecord milk = testsupport::usedItem("MILK", 1, 1.50F, 2);
-    milk.taxable = 'Y';
-    store::ItemRecord bread = testsupport::usedItem("BREAD", 3, 1.29F, 0);
-    bread.onList = ' ';
+    const store::ItemRecord milk = testsupport::item(
+        {.description = "MILK", .row = 1, .taxable = 'Y', .price = 1.50F, .quantity = 2});
+    const store::ItemRecord bread = testsupport::item(
+        {.description = "BREAD", .row = 3, .price = 1.29F, .quantity = 0, .onList = ' '});
     const std::string cornerShop = testsupport::itemFileBytes(
         {{7, milk}, {12, bread}}, testsupport::storeRecord("CORNER SHOP", 6));
     // Monochrome, one store, no comparison order.

@@ -15,6 +15,7 @@
 
 #include "store/store_state.h"
 #include "testsupport/memory_files.h"
+#include "testsupport/utf8.h"
 
 namespace pantrykeep::testsupport {
 
@@ -33,24 +34,6 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
     }
     bytes += done;
     size -= static_cast<std::size_t>(done);
-  }
-}
-
-void appendUtf8(std::string& text, std::uint32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
   }
 }
 

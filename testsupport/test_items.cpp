@@ -47,9 +47,4 @@ std::map<int, store::ItemRecord> numberedItems(int count, ItemFields fields) {
   return items;
 }
 
-store::ItemRecord usedItem(std::string_view description, std::int16_t row, float price,
-                           std::int16_t quantity) {
-  return item({.description = description, .row = row, .price = price, .quantity = quantity});
-}
-
 }  // namespace pantrykeep::testsupport

@@ -35,8 +35,4 @@ store::ItemRecord emptySlot();
 // their sorted position is their item number.
 std::map<int, store::ItemRecord> numberedItems(int count, ItemFields fields = {});
 
-// An item on the list; for the end-to-end tests, which still use it.
-store::ItemRecord usedItem(std::string_view description, std::int16_t row = 1, float price = 1,
-                           std::int16_t quantity = 1);
-
 }  // namespace pantrykeep::testsupport
