@@ -14,6 +14,7 @@ list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
   testsupport/command_run.cpp
   testsupport/listing_fixture.cpp
+  testsupport/printer_pipe.cpp
   testsupport/program_screens.cpp
   testsupport/pty_session.cpp
   testsupport/screen_scenes_test.cpp
