@@ -9,6 +9,7 @@ list(APPEND CORE_SOURCES
   platform/posix_files.cpp
   platform/real_devices.cpp
   platform/terminal_bell.cpp
+  platform/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
@@ -17,4 +18,5 @@ list(APPEND TEST_SOURCES
   platform/file_printer_test.cpp
   platform/key_decoding_test.cpp
   platform/posix_files_test.cpp
+  platform/utf8_test.cpp
 )

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/utf8.h"
 #include "store/store_state.h"
 #include "testsupport/memory_files.h"
 
@@ -33,24 +34,6 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
     }
     bytes += done;
     size -= static_cast<std::size_t>(done);
-  }
-}
-
-void appendUtf8(std::string& text, std::uint32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
   }
 }
 
@@ -114,6 +97,10 @@ std::string splitPrivateModes(std::string& pending) {
   }
   pending.erase(0, i);
   return complete;
+}
+
+int exitStatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 }
 
 }  // namespace
@@ -204,6 +191,11 @@ void PtySession::writeFolder(const ProgramFolder& folder) const {
 
 void PtySession::start(const ProgramFolder& folder) {
   writeFolder(folder);
+  std::vector<char*> argv{options_.binary.data()};
+  for (std::string& argument : options_.arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(options_.rows);
   size.ws_col = static_cast<unsigned short>(options_.columns);
@@ -215,13 +207,14 @@ void PtySession::start(const ProgramFolder& folder) {
     if (::chdir(dir().c_str()) == 0) {
       ::setenv("TERM", options_.term.c_str(), 1);
       ::setenv("LANG", "C.UTF-8", 1);
-      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
+      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO",
+                               "PANTRYKEEP_PRINTER"}) {
         ::unsetenv(name);
       }
       for (const auto& [name, value] : options_.environment) {
         ::setenv(name.c_str(), value.c_str(), 1);
       }
-      ::execl(options_.binary.c_str(), options_.binary.c_str(), static_cast<char*>(nullptr));
+      ::execv(argv[0], argv.data());
     }
     ::_exit(127);
   }
@@ -318,7 +311,7 @@ bool PtySession::reapChild() {
   if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) {
     return false;
   }
-  exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  exitStatus_ = exitStatusOf(status);
   // Whatever the program wrote last may still wait in the terminal.
   while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {
   }
@@ -342,6 +335,16 @@ void PtySession::pressKeypad(std::string_view keys) {
 }
 
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
+void PtySession::freeze() {
+  ::kill(child_, SIGSTOP);
+  int status = 0;
+  if (::waitpid(child_, &status, WUNTRACED) == child_ && !WIFSTOPPED(status)) {
+    exitStatus_ = exitStatusOf(status);
+  }
+}
+
+void PtySession::resume() { ::kill(child_, SIGCONT); }
 
 void PtySession::hangUp() {
   ::close(master_);
@@ -373,7 +376,7 @@ std::string PtySession::textAt(int row, int column, int length) const {
       text += ' ';
     }
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(text, cell.chars[i]);
+      platform::appendUtf8(text, cell.chars[i]);
     }
   }
   return text;
