@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/program_error.h"
-
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_devices.h"
