@@ -10,6 +10,9 @@
 #include <set>
 #include <utility>
 
+#include "app/configuration.h"
+#include "testsupport/memory_files.h"
+
 namespace pantrykeep::testsupport {
 
 namespace {
@@ -23,7 +26,7 @@ constexpr int killedStatus = 128 + SIGKILL;
 using StoreFiles = std::map<std::string, std::string>;
 
 bool isStoreFile(const std::string& name) {
-  return name == "PKEEP.CFG" ||
+  return name == app::configurationFileName ||
          (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
 }
 
@@ -158,8 +161,9 @@ std::optional<char> unansweredNewStore(const std::string& screen, const std::set
 }
 
 // A fresh start in a copy of the folder, leftovers included; every store
-// it has to build again is left empty.
-testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path& folder) {
+// it has to build again is left empty, and each of `toBuild` must be.
+testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path& folder,
+                                                     const std::set<char>& toBuild) {
   PtySession session;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     session.writeFile(entry.path().filename().string(), bytesOfFile(entry.path()));
@@ -172,12 +176,39 @@ testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path
       newStore = unansweredNewStore(session.screenText(), answered);
       return newStore || session.rowText(25).find(storePrompt) != std::string::npos;
     });
-    if (!shown || !newStore) {
+    if (!shown) {
       return shown;
+    }
+    if (!newStore) {
+      break;
     }
     answered.insert(*newStore);
     session.pressEnter();
   }
+  if (!std::includes(answered.begin(), answered.end(), toBuild.begin(), toBuild.end())) {
+    return testing::AssertionFailure() << "a store without its item file was not built again";
+  }
+  return testing::AssertionSuccess();
+}
+
+// The configured stores whose item files the operation makes but the
+// folder lacks.
+std::set<char> storesToBuild(const StoreFiles& now, const StoreFiles& after) {
+  MemoryFiles files;
+  if (const auto found = now.find(std::string(app::configurationFileName)); found != now.end()) {
+    files.setBytes(found->first, found->second);
+  }
+  app::Configuration configuration;
+  app::readConfiguration(files, configuration);
+  std::set<char> stores;
+  for (const auto& entry : after) {
+    const char store = entry.first[4];
+    if (entry.first.starts_with("ITEM") && now.count(entry.first) == 0 &&
+        store - '0' <= configuration.storeCount) {
+      stores.insert(store);
+    }
+  }
+  return stores;
 }
 
 class KillRun {
@@ -219,12 +250,11 @@ class KillRun {
     if (const int status = session.waitForExit(); status != killedStatus) {
       return testing::AssertionFailure() << "the program was not killed; status " << status;
     }
-    if (testing::AssertionResult whole =
-            eachFileBeforeOrAfter(storeFilesIn(session.dir()), before_, after_);
-        !whole) {
+    const StoreFiles now = storeFilesIn(session.dir());
+    if (testing::AssertionResult whole = eachFileBeforeOrAfter(now, before_, after_); !whole) {
       return whole;
     }
-    return nextStartReachesStorePrompt(session.dir());
+    return nextStartReachesStorePrompt(session.dir(), storesToBuild(now, after_));
   }
 
   const std::string& call(int number) const {

@@ -41,7 +41,8 @@ struct KillFigures {
 // opens, closes, syncs, renames, removes or truncates, and about
 // `spreadPoints` of its reads and writes. After each kill every store file
 // must be byte for byte as before the operation or as after it, and the
-// next start must reach the store prompt.
+// next start must reach the store prompt, building again any store whose
+// item file is not in place yet.
 KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100);
 
 }  // namespace pantrykeep::testsupport
