@@ -2,41 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 
+#include "testsupport/failure_of.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::platform {
 namespace {
 
 using testsupport::CurrentDirectory;
+using testsupport::failureOf;
 using testsupport::TemporaryDirectory;
 
 class PosixFilesTest : public testing::Test {
  protected:
-  ErrorNumber failureOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ProgramError& error) {
-      return error.number();
-    }
-    ADD_FAILURE() << "no error";
-    return ErrorNumber::illegalValue;
-  }
-
   TemporaryDirectory directory;
   CurrentDirectory inDirectory{directory.path()};
   PosixFiles files;
 };
-
-RecordBytes filled(std::uint8_t value) {
-  RecordBytes bytes;
-  bytes.fill(value);
-  return bytes;
-}
 
 TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
   struct Case {
@@ -67,37 +51,6 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
   }
 }
 
-TEST_F(PosixFilesTest, RecordsBeyondTheEndReadAsZeros) {
-  auto records = files.openRecords("ITEM1.DAT");
-  EXPECT_TRUE(files.exists("ITEM1.DAT"));
-  EXPECT_EQ(records->length(), 0);
-  EXPECT_EQ(records->read(1), RecordBytes{});
-
-  records->write(3, filled('A'));
-  records->sync();
-  EXPECT_EQ(records->length(), 3 * recordSize);
-  EXPECT_EQ(records->read(2), RecordBytes{});
-  EXPECT_EQ(records->read(3), filled('A'));
-  EXPECT_EQ(directory.readFile("ITEM1.DAT"),
-            std::string(2 * recordSize, '\0') + std::string(recordSize, 'A'));
-}
-
-TEST_F(PosixFilesTest, AShortLastRecordIsFilledWithZeros) {
-  directory.writeFile("ITEM2.DAT", std::string(recordSize + 4, 'B'));
-  auto records = files.openRecords("ITEM2.DAT");
-  RecordBytes expected{};
-  std::fill_n(expected.begin(), 4, 'B');
-  EXPECT_EQ(records->read(2), expected);
-  EXPECT_EQ(records->length(), recordSize + 4);
-}
-
-TEST_F(PosixFilesTest, RecordNumbersStartAtOne) {
-  auto records = files.openRecords("ITEM1.DAT");
-  EXPECT_EQ(failureOf([&] { records->read(0); }), ErrorNumber::badRecordNumber);
-  EXPECT_EQ(failureOf([&] { records->write(-1, filled(1)); }), ErrorNumber::badRecordNumber);
-  EXPECT_EQ(records->length(), 0);
-}
-
 TEST_F(PosixFilesTest, TextIsReplacedWhole) {
   files.writeText("PKEEP.CFG", "first version, longer\r\n");
   files.writeText("PKEEP.CFG", "second\r\n");
@@ -126,9 +79,6 @@ TEST_F(PosixFilesTest, RenameReplacesTheTarget) {
 
 TEST_F(PosixFilesTest, FailuresCarryTheirNumbers) {
   directory.writeFile("PLAIN", "x");
-  EXPECT_EQ(failureOf([&] { files.readText("PKEEP.CFG"); }), ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.remove("ITEM9.DAT"); }), ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.rename("ITEM9.NEW", "ITEM9.DAT"); }), ErrorNumber::fileNotFound);
   EXPECT_EQ(failureOf([&] { files.openRecords("PLAIN/ITEM1.DAT"); }), ErrorNumber::pathNotFound);
   EXPECT_EQ(failureOf([&] { files.writeText("MISSING/PKEEP.CFG", "x"); }),
             ErrorNumber::fileNotFound);

@@ -16,6 +16,7 @@ list(APPEND TEST_SOURCES
   platform/cp437_test.cpp
   platform/end_signals_test.cpp
   platform/file_printer_test.cpp
+  platform/files_contract_test.cpp
   platform/key_decoding_test.cpp
   platform/posix_files_test.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND TEST_SOURCES
+  testsupport/failure_of.cpp
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
