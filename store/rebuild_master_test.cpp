@@ -208,17 +208,22 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
-// Every write to /dev/full fails as on a full disk.
+// A file size limit makes the writes past it fail as on a full disk.
 TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole) {
-  std::filesystem::create_symlink("/dev/full", session.dir() / "ITEM1.NEW");
-  ASSERT_TRUE(askRebuild(session, before));
-  session.type("YES");
-  session.pressEnter();
+  const testsupport::TemporaryDirectory wrapperDirectory;
+  const std::filesystem::path wrapper = wrapperDirectory.path() / "limited";
+  wrapperDirectory.writeFile("limited", std::string("#!/bin/sh\ntrap '' XFSZ\nulimit -f 12\nexec ") +
+                                            PANTRYKEEP_BINARY + "\n");
+  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+  testsupport::PtySession limited({.binary = wrapper.string()});
+  ASSERT_TRUE(askRebuild(limited, before));
+  limited.type("YES");
+  limited.pressEnter();
 
-  EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_EQ(session.textAt(15, 5, 61),
+  EXPECT_EQ(limited.waitForExit(), 0);
+  EXPECT_EQ(limited.textAt(15, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
-  EXPECT_TRUE(session.readFile("ITEM1.DAT") == before);
+  EXPECT_TRUE(limited.readFile("ITEM1.DAT") == before);
 }
 
 }  // namespace
