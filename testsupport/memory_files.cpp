@@ -77,6 +77,9 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
 bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }
 
 std::string MemoryFiles::readText(const std::string& name) {
+  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
+    throw ProgramError(fault->second, "cannot open " + name);
+  }
   auto file = files_.find(name);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
