@@ -13,12 +13,6 @@ namespace pantrykeep::platform {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& operation, const std::string& name) {
-  const int systemError = errno;
-  throw ProgramError(errorNumberFor(systemError),
-                     operation + " " + name + ": " + std::strerror(systemError));
-}
-
 // Closes the descriptor on every way out.
 class Descriptor {
  public:
@@ -40,7 +34,7 @@ class Descriptor {
 int openOrFail(const std::string& name, int flags) {
   const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
-    fail("open", name);
+    failWithSystemError("open", name);
   }
   return fd;
 }
@@ -51,14 +45,14 @@ int openDataFile(const std::string& name, int flags) {
   Descriptor file(openOrFail(name, flags | O_NONBLOCK));
   struct stat status = {};
   if (::fstat(file.get(), &status) != 0) {
-    fail("stat", name);
+    failWithSystemError("stat", name);
   }
   if (!S_ISREG(status.st_mode)) {
     throw ProgramError(ErrorNumber::badFileMode, name + " is not a regular file");
   }
   const int statusFlags = ::fcntl(file.get(), F_GETFL);
   if (statusFlags < 0 || ::fcntl(file.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
-    fail("open", name);
+    failWithSystemError("open", name);
   }
   return file.release();
 }
@@ -73,7 +67,7 @@ void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const s
       if (done == 0) {
         errno = ENOSPC;
       }
-      fail("write", name);
+      failWithSystemError("write", name);
     }
     bytes += done;
     size -= static_cast<std::size_t>(done);
@@ -83,7 +77,7 @@ void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const s
 
 void syncOrFail(int fd, const std::string& name) {
   if (::fsync(fd) != 0) {
-    fail("sync", name);
+    failWithSystemError("sync", name);
   }
 }
 
@@ -92,13 +86,13 @@ void syncOrFail(int fd, const std::string& name) {
 void syncCurrentDirectory() {
   Descriptor directory(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
-    fail("sync", ".");
+    failWithSystemError("sync", ".");
   }
 }
 
 void renameOrFail(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) {
-    fail("rename", from + " to " + to);
+    failWithSystemError("rename", from + " to " + to);
   }
 }
 
@@ -121,7 +115,7 @@ std::string createTemporaryFile(const std::string& beside, int& fd) {
       return name;
     }
     if (errno != EEXIST || attempt == 100) {
-      fail("create", name);
+      failWithSystemError("create", name);
     }
   }
 }
@@ -142,7 +136,7 @@ class PosixRecordFile : public RecordFile {
         continue;
       }
       if (done < 0) {
-        fail("read", name_);
+        failWithSystemError("read", name_);
       }
       if (done == 0) {
         break;
@@ -160,7 +154,7 @@ class PosixRecordFile : public RecordFile {
   std::int64_t length() override {
     struct stat status = {};
     if (::fstat(fd_.get(), &status) != 0) {
-      fail("stat", name_);
+      failWithSystemError("stat", name_);
     }
     return status.st_size;
   }
@@ -181,6 +175,12 @@ class PosixRecordFile : public RecordFile {
 };
 
 }  // namespace
+
+void failWithSystemError(const std::string& operation, const std::string& name) {
+  const int systemError = errno;
+  throw ProgramError(errorNumberFor(systemError),
+                     operation + " " + name + ": " + std::strerror(systemError));
+}
 
 ErrorNumber errorNumberFor(int systemError) {
   switch (systemError) {
@@ -230,7 +230,7 @@ bool PosixFiles::exists(const std::string& name) {
   if (errno == ENOENT || errno == ENOTDIR) {
     return false;
   }
-  fail("stat", name);
+  failWithSystemError("stat", name);
 }
 
 std::string PosixFiles::readText(const std::string& name) {
@@ -243,7 +243,7 @@ std::string PosixFiles::readText(const std::string& name) {
       continue;
     }
     if (done < 0) {
-      fail("read", name);
+      failWithSystemError("read", name);
     }
     if (done == 0) {
       return text;
@@ -271,7 +271,7 @@ void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
 
 void PosixFiles::remove(const std::string& name) {
   if (::unlink(name.c_str()) != 0) {
-    fail("remove", name);
+    failWithSystemError("remove", name);
   }
 }
 
