@@ -1,4 +1,6 @@
 list(APPEND TEST_SOURCES
+  testsupport/failing_files.cpp
+  testsupport/failing_files_test.cpp
   testsupport/failure_of.cpp
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
