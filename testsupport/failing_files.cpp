@@ -11,7 +11,7 @@ class FailingFiles::Records : public platform::RecordFile {
  public:
   Records(FailingFiles& owner, std::string name, std::unique_ptr<platform::RecordFile> inner)
       : owner_(owner), name_(std::move(name)), inner_(std::move(inner)) {}
-  ~Records() override { owner_.operations_.push_back(FileOperation::close); }
+  ~Records() override { owner_.steps_.push_back({FileOperation::close, name_}); }
 
   platform::RecordBytes read(int recordNumber) override {
     owner_.step(FileOperation::read, name_);
@@ -41,7 +41,7 @@ void FailingFiles::failAt(int number, int systemError, Repeat repeat) {
 }
 
 void FailingFiles::step(FileOperation operation, const std::string& name) {
-  operations_.push_back(operation);
+  steps_.push_back({operation, name});
   const int number = operationCount();
   if (fault_ && (number == fault_->number ||
                  (fault_->repeat == Repeat::fromThenOn && number > fault_->number))) {

@@ -24,8 +24,14 @@ class FailingFiles : public platform::Files {
   explicit FailingFiles(platform::Files& inner) : inner_(inner) {}
 
   void failAt(int number, int systemError, Repeat repeat = Repeat::once);
-  int operationCount() const { return static_cast<int>(operations_.size()); }
-  const std::vector<FileOperation>& operations() const { return operations_; }
+  struct Step {
+    FileOperation operation;
+    std::string name;
+    bool operator==(const Step&) const = default;
+  };
+  int operationCount() const { return static_cast<int>(steps_.size()); }
+  // Every operation so far, in order, with the name of its file.
+  const std::vector<Step>& steps() const { return steps_; }
   // Whether a chosen operation has failed.
   bool failed() const { return failures_ > 0; }
 
@@ -48,7 +54,7 @@ class FailingFiles : public platform::Files {
 
   platform::Files& inner_;
   std::optional<Fault> fault_;
-  std::vector<FileOperation> operations_;
+  std::vector<Step> steps_;
   int failures_ = 0;
 };
 

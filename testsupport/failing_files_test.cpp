@@ -41,16 +41,19 @@ int useEveryOperation(FailingFiles& files) {
   return ++done;
 }
 
-const std::vector<Op> everyOperation = {
-    Op::open,  Op::write, Op::read, Op::sync,  Op::stat,   Op::close, Op::stat,
-    Op::open,  Op::write, Op::sync, Op::close, Op::rename, Op::open,  Op::read,
-    Op::close, Op::rename, Op::remove};
+const std::vector<FailingFiles::Step> everyOperation = {
+    {Op::open, "ITEM1.DAT"},  {Op::write, "ITEM1.DAT"},  {Op::read, "ITEM1.DAT"},
+    {Op::sync, "ITEM1.DAT"},  {Op::stat, "ITEM1.DAT"},   {Op::close, "ITEM1.DAT"},
+    {Op::stat, "ITEM1.DAT"},  {Op::open, "PKEEP.CFG"},   {Op::write, "PKEEP.CFG"},
+    {Op::sync, "PKEEP.CFG"},  {Op::close, "PKEEP.CFG"},  {Op::rename, "PKEEP.CFG"},
+    {Op::open, "PKEEP.CFG"},  {Op::read, "PKEEP.CFG"},   {Op::close, "PKEEP.CFG"},
+    {Op::rename, "PKEEP.CFG"}, {Op::remove, "OLD.CFG"}};
 
 TEST(FailingFiles, CountsEveryOperationAndPassesItOn) {
   MemoryFiles memory;
   FailingFiles files(memory);
   EXPECT_EQ(useEveryOperation(files), 4);
-  EXPECT_EQ(files.operations(), everyOperation);
+  EXPECT_EQ(files.steps(), everyOperation);
   EXPECT_FALSE(files.failed());
   EXPECT_EQ(memory.bytes("ITEM1.DAT"), std::string(26, 'A'));
   EXPECT_FALSE(memory.exists("OLD.CFG"));
