@@ -47,9 +47,14 @@ void seed(testsupport::MemoryFiles& files) {
                                                          testsupport::storeRecord("FRESH", 5)));
 }
 
+// The configuration and every store's item file, by name, as they are.
 Files dataFiles(testsupport::MemoryFiles& files) {
+  std::vector<std::string> names = {configurationFileName};
+  for (char store = '1'; store <= '9'; ++store) {
+    names.push_back(std::string("ITEM") + store + ".DAT");
+  }
   Files found;
-  for (const std::string name : {"PKEEP.CFG", "ITEM1.DAT", "ITEM2.DAT", "ITEM3.DAT", "ITEM1.NEW"}) {
+  for (const std::string& name : names) {
     if (files.exists(name)) {
       found[name] = files.bytes(name);
     }
