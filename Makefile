@@ -2,9 +2,13 @@ BUILD_DIR := build
 # The same suite once more, built with AddressSanitizer and UBSan.
 SANITIZED_DIR := build-asan
 SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Each fuzz target runs this long, from the seeds in fuzz/corpus/.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 20
+FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build build-sanitized run test clean
+.PHONY: setup build build-sanitized run test fuzz clean
 
 setup:
 	@scripts/setup.sh
@@ -30,5 +34,17 @@ test: build build-sanitized
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt \
 	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
 
+$(FUZZ_DIR)/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+
+fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$fuzzer && \
+	  $(FUZZ_DIR)/fuzz_$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -len_control=0 \
+	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/corpus/$$fuzzer || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

@@ -2,7 +2,7 @@
 # Makes sure the Debian packages the build and the tests need are installed.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev clang)
 
 missing=()
 for package in "${packages[@]}"; do
