@@ -8,7 +8,7 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build build-sanitized run test fuzz clean
+.PHONY: setup build build-sanitized run test fuzz screenshots clean
 
 setup:
 	@scripts/setup.sh
@@ -45,6 +45,10 @@ fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
 	  $(FUZZ_DIR)/fuzz_$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -len_control=0 \
 	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/corpus/$$fuzzer || exit 1; \
 	done
+
+# Redraws the README's pictures in docs/screenshots from scripted runs.
+screenshots: build
+	cmake --build $(BUILD_DIR) --target screenshots
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)

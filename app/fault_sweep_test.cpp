@@ -16,9 +16,8 @@
 #include "app/configuration.h"
 #include "app/start_up.h"
 #include "platform/posix_files.h"
-#include "store/item_record.h"
 #include "testsupport/failing_files.h"
-#include "testsupport/item_file_bytes.h"
+#include "testsupport/seeded_stores.h"
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::app {
@@ -28,24 +27,6 @@ using testsupport::FailingFiles;
 using testsupport::FileOperation;
 using testsupport::ScriptedKeyboard;
 using Files = std::map<std::string, std::string>;
-
-// Colour monitor, two stores, compared in the order 1, 2.
-void seed(testsupport::MemoryFiles& files) {
-  Configuration configuration;
-  configuration.colorMonitor = 1;
-  configuration.storeCount = 2;
-  configuration.storeOrder.numbers = {1, 2, 0, 0};
-  writeConfiguration(files, configuration);
-  store::ItemRecord beans = testsupport::usedItem("BEANS", 4, 0.89F, 2);
-  beans.onList = 'Y';
-  store::ItemRecord milk = testsupport::usedItem("MILK", 2, 1.29F);
-  milk.taxable = 'Y';
-  milk.onList = ' ';
-  files.setBytes("ITEM1.DAT", testsupport::itemFileBytes({{1, beans}, {2, milk}},
-                                                         testsupport::storeRecord("CORNER", 6.5F)));
-  files.setBytes("ITEM2.DAT", testsupport::itemFileBytes({{3, beans}},
-                                                         testsupport::storeRecord("FRESH", 5)));
-}
 
 // The configuration and every store's item file, by name, as they are.
 Files dataFiles(testsupport::MemoryFiles& files) {
@@ -81,7 +62,7 @@ using Preparation = std::function<void(testsupport::TestDevices&, FailingFiles&)
 // script runs out of keys or in the fatal message.
 Outcome run(const Keys& keys, const Preparation& prepare = {}) {
   testsupport::TestDevices t;
-  seed(t.files);
+  testsupport::seedStores(t.files, 2);
   FailingFiles failing(t.files);
   Outcome outcome;
   t.printer.afterWrite = [&](const std::string&) { ++outcome.printerWrites; };

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "fuzz/program_keys.h"
+#include "testsupport/seeded_stores.h"
 #include "store/store_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pantrykeep;
   testsupport::TestDevices devices;
-  fuzz::seedStores(devices.files, 2);
+  testsupport::seedStores(devices.files, 2);
   devices.files.setBytes(store::itemFileName('1'),
                          std::string(reinterpret_cast<const char*>(data), size));
   // Store 1; each report on the printer, the list also on the screen; the

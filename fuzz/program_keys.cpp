@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/configuration.h"
 #include "app/start_up.h"
-#include "store/store_state.h"
-#include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::fuzz {
 
@@ -30,23 +27,6 @@ void runUntilKeysRunOut(testsupport::TestDevices& devices) {
   try {
     app::runProgram(devices.devices);
   } catch (const testsupport::ScriptEnded&) {
-  }
-}
-
-void seedStores(testsupport::MemoryFiles& files, int storeCount) {
-  app::Configuration configuration;
-  configuration.colorMonitor = 1;
-  configuration.storeCount = static_cast<std::int16_t>(storeCount);
-  configuration.storeOrder.numbers = {1, static_cast<std::int16_t>(storeCount > 1 ? 2 : 0), 0, 0};
-  app::writeConfiguration(files, configuration);
-  store::ItemRecord beans = testsupport::usedItem("BEANS", 4, 0.89F, 2);
-  store::ItemRecord milk = testsupport::usedItem("MILK", 2, 1.29F);
-  milk.taxable = 'Y';
-  milk.onList = ' ';
-  for (int store = 1; store <= storeCount; ++store) {
-    files.setBytes(store::itemFileName(static_cast<char>('0' + store)),
-                   testsupport::itemFileBytes({{store, beans}, {store + 1, milk}},
-                                              testsupport::storeRecord("STORE", 6.5F)));
   }
 }
 

@@ -18,7 +18,4 @@ void typeKeys(testsupport::ScriptedKeyboard& keyboard, const std::uint8_t* data,
 // Runs the program until it ends or the keys run out.
 void runUntilKeysRunOut(testsupport::TestDevices& devices);
 
-// A configuration of `storeCount` stores, each with a few items.
-void seedStores(testsupport::MemoryFiles& files, int storeCount);
-
 }  // namespace pantrykeep::fuzz

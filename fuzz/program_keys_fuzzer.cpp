@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/program_keys.h"
+#include "testsupport/seeded_stores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pantrykeep;
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testsupport::TestDevices devices;
   const int storeCount = data[0] % 4;
   if (storeCount > 0) {
-    fuzz::seedStores(devices.files, storeCount);
+    testsupport::seedStores(devices.files, storeCount);
   }
   fuzz::typeKeys(devices.keyboard, data + 1, size - 1);
   fuzz::runUntilKeysRunOut(devices);

@@ -6,6 +6,8 @@ set(FUZZ_SUPPORT
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
   testsupport/scripted_keyboard.cpp
+  testsupport/seeded_stores.cpp
+  testsupport/test_items.cpp
 )
 foreach(fuzzer number_value configuration program_keys item_files)
   add_executable(fuzz_${fuzzer} fuzz/${fuzzer}_fuzzer.cpp ${FUZZ_SUPPORT})

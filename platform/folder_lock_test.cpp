@@ -13,6 +13,8 @@
 
 #include "platform/program_error.h"
 #include "testsupport/failure_of.h"
+#include "testsupport/item_file_bytes.h"
+#include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 #include "testsupport/temporary_directory.h"
 
@@ -78,12 +80,9 @@ std::map<std::string, std::string> contentsOf(const testsupport::PtySession& ses
 
 TEST(FolderLockEndToEnd, ASecondCopyInTheSameFolderLeavesEverythingAlone) {
   testsupport::PtySession first;
-  first.writeFile("PKEEP.CFG",
-                  " 1             1             0             0             0             0 \r\n");
-  first.start();
-  ASSERT_TRUE(first.waitForText("Enter Store # or Press Enter")) << first.screenText();
-  first.pressEnter();
-  ASSERT_TRUE(first.waitForTextAt(15, 30, "Enter Store Number ")) << first.screenText();
+  first.start({.configuration = testsupport::configuration(1, 1),
+               .itemFiles = {{'1', testsupport::itemFileBytes({})}}});
+  ASSERT_TRUE(testsupport::atStorePrompt(first));
   const std::map<std::string, std::string> before = contentsOf(first);
   const std::string screenBefore = first.screenText();
 

@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
-  platform/cp437.cpp
   platform/curses_session.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp

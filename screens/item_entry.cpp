@@ -17,23 +17,22 @@ constexpr std::string_view changeText = "Enter Field # to Change or Press Enter 
 }  // namespace
 
 void beginEntryField(console::Console& console, const FieldSpot& spot) {
-  console.entryRow = static_cast<float>(spot.row);
-  console.entryColumn = static_cast<float>(spot.column);
+  console.setEntryPosition(spot.row, spot.column);
   console::entryField(console, spot.width);
 }
 
-void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
-                  const FieldStep& step) {
+void runField(console::Console& console, const Field& field, EntryMode mode,
+              const Acceptance& accept) {
   for (;;) {
-    beginEntryField(console, spot);
-    step.prompt();
+    beginEntryField(console, field.spot);
+    console::showPrompt(console, field.prompt, field.promptPrice);
     if (mode == EntryMode::show) {
-      step.show();
+      console.screen().print(field.shown);
       return;
     }
     const std::string text =
-        step.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
-    if (text.size() <= static_cast<std::size_t>(spot.width) && step.accept(text)) {
+        field.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
+    if (text.size() <= static_cast<std::size_t>(field.spot.width) && accept(text)) {
       return;
     }
     console.errorTone();
@@ -74,8 +73,7 @@ std::string askItemNumber(console::Console& console, std::string_view prompt) {
 }
 
 void showChangePrompt(console::Console& console, std::string_view prompt) {
-  console.entryRow = changeRow;
-  console.entryColumn = changeColumn;
+  console.setEntryPosition(changeRow, changeColumn);
   console::showPrompt(console, prompt);
   console::printAt(console, changeRow, changeColumn, changeText);
   console.screen().setCursorVisible(true);

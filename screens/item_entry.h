@@ -23,23 +23,28 @@ struct FieldSpot {
 
 constexpr FieldSpot itemNumberSpot{5, 16, 3};
 
-// One field of a pass: its prompt, how it prints when only shown, and what
-// an entry that fits the field's width does. `accept` refuses by returning
-// false; it stores and redraws when it takes the entry.
-struct FieldStep {
-  std::function<void()> prompt;
-  std::function<void()> show;
-  std::function<bool(const std::string&)> accept;
+// One field of a pass as the record stands when the field comes up: where
+// it is typed, its prompt-line message (with the price the price messages
+// show), and its value as printed when only shown.
+struct Field {
+  FieldSpot spot;
+  std::string prompt;
+  float promptPrice = 0;
+  std::string shown;
   bool wholeLine = false;
 };
+
+// What an entry that fits the field's width does: false refuses it; when it
+// takes the entry it stores and redraws.
+using Acceptance = std::function<bool(const std::string&)>;
 
 // Makes the spot the entry position and draws its empty field there.
 void beginEntryField(console::Console& console, const FieldSpot& spot);
 
 // Draws the field and its prompt; in `show` mode prints the value, else
 // asks until an entry is accepted, sounding the error tone at each refusal.
-void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
-                  const FieldStep& step);
+void runField(console::Console& console, const Field& field, EntryMode mode,
+              const Acceptance& accept);
 
 // Prints at the spot with the cursor shown, as a value taken by a field.
 void printAtField(console::Console& console, const FieldSpot& spot, std::string_view text);

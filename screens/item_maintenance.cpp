@@ -1,5 +1,7 @@
 #include "screens/item_maintenance.h"
 
+#include <array>
+
 #include "console/console.h"
 #include "console/keyboard_entry.h"
 #include "console/number_format.h"
@@ -153,36 +155,29 @@ class ItemMaintenance {
     }
   }
 
+  // Field 1 to 4, by the key that changes it.
   void runField(int field) {
-    switch (field) {
-      case 1:
-        return descriptionStep();
-      case 2:
-        return rowStep();
-      case 3:
-        return taxableStep();
-      default:
-        return priceStep();
-    }
+    using Step = void (ItemMaintenance::*)();
+    static constexpr std::array<Step, fieldCount> steps = {
+        &ItemMaintenance::descriptionStep, &ItemMaintenance::rowStep,
+        &ItemMaintenance::taxableStep, &ItemMaintenance::priceStep};
+    (this->*steps.at(static_cast<std::size_t>(field - 1)))();
   }
 
   void descriptionStep() {
-    FieldStep step;
-    step.wholeLine = true;
-    step.prompt = [this] {
-      const std::string& text = record().description;
-      console::showPrompt(console_, storeRecord_ ? console::promptStoreName(text)
-                                                 : console::promptDescription(text));
-    };
-    step.show = [this] { console_.screen().print(record().description); };
-    step.accept = [this](const std::string& text) {
-      record().setDescription(text);
+    const std::string& text = record().description;
+    const Field field{.spot = descriptionSpot,
+                      .prompt = storeRecord_ ? console::promptStoreName(text)
+                                             : console::promptDescription(text),
+                      .shown = text,
+                      .wholeLine = true};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      record().setDescription(entry);
       if (storeRecord_) {
-        state_.currentStoreName = text;
+        state_.currentStoreName = entry;
       }
       return true;
-    };
-    runFieldStep(console_, descriptionSpot, mode_, step);
+    });
   }
 
   // The store record has no row or taxable flag: their steps only relabel,
@@ -192,19 +187,17 @@ class ItemMaintenance {
       printLabel(console_, rowSpot.row, notUsedRowLabel);
       return;
     }
-    FieldStep step;
-    step.prompt = [this] { console::showPrompt(console_, console::promptRowNumber(record().row)); };
-    step.show = [this] { console_.screen().print(rowText()); };
-    step.accept = [this](const std::string& text) {
-      const auto row = text.empty() ? std::optional<int>(0) : integerEntryIn(text, 1, 99);
+    const Field field{
+        .spot = rowSpot, .prompt = console::promptRowNumber(record().row), .shown = rowText()};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      const auto row = entry.empty() ? std::optional<int>(0) : integerEntryIn(entry, 1, 99);
       if (!row) {
         return false;
       }
       record().row = static_cast<std::int16_t>(*row);
       printAtField(console_, rowSpot, rowText());
       return true;
-    };
-    runFieldStep(console_, rowSpot, mode_, step);
+    });
   }
 
   std::string rowText() { return console::formatWithMask(record().row, "##"); }
@@ -214,41 +207,36 @@ class ItemMaintenance {
       printLabel(console_, taxableSpot.row, notUsedTaxableLabel);
       return;
     }
-    FieldStep step;
-    step.prompt = [this] {
-      console::showPrompt(console_, console::promptTaxable(record().taxable));
-    };
-    step.show = [this] { console_.screen().print(std::string(1, record().taxable)); };
-    step.accept = [this](const std::string& text) {
-      if (text.empty() || text == "Y" || text == "y") {
-        record().taxable = text.empty() ? ' ' : 'Y';
+    const Field field{.spot = taxableSpot,
+                      .prompt = console::promptTaxable(record().taxable),
+                      .shown = std::string(1, record().taxable)};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      if (entry.empty() || entry == "Y" || entry == "y") {
+        record().taxable = entry.empty() ? ' ' : 'Y';
         return true;
       }
       return false;
-    };
-    runFieldStep(console_, taxableSpot, mode_, step);
+    });
   }
 
   void priceStep() {
     if (storeRecord_) {
       printLabel(console_, priceSpot.row, taxPercentLabel);
     }
-    FieldStep step;
-    step.prompt = [this] {
-      console::showPrompt(console_, storeRecord_ ? console::promptTaxPercent : console::promptPrice,
-                          record().price);
-    };
-    step.show = [this] { console_.screen().print(priceText()); };
-    step.accept = [this](const std::string& text) {
-      const auto price = priceEntryOf(text);
+    const Field field{
+        .spot = priceSpot,
+        .prompt = std::string(storeRecord_ ? console::promptTaxPercent : console::promptPrice),
+        .promptPrice = record().price,
+        .shown = priceText()};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      const auto price = priceEntryOf(entry);
       if (!price) {
         return false;
       }
       record().price = *price;
       printAtField(console_, priceSpot, priceText());
       return true;
-    };
-    runFieldStep(console_, priceSpot, mode_, step);
+    });
   }
 
   std::string priceText() { return console::formatWithMask(record().price, "##.##"); }

@@ -1,12 +1,28 @@
-list(APPEND TEST_SOURCES
-  testsupport/failing_files.cpp
-  testsupport/failing_files_test.cpp
-  testsupport/failure_of.cpp
+# The scripted scenes and what they need, shared by the tests and the
+# picture generator.
+set(SCENE_SOURCES
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
-  testsupport/pty_session.cpp
+  testsupport/screen_scenes.cpp
   testsupport/scripted_keyboard.cpp
+  testsupport/svg_screen.cpp
+  testsupport/test_items.cpp
+  testsupport/utf8.cpp
+)
+list(APPEND TEST_SOURCES
+  ${SCENE_SOURCES}
+  testsupport/command_run.cpp
+  testsupport/failing_files.cpp
+  testsupport/failing_files_test.cpp
+  testsupport/failure_of.cpp
+  testsupport/listing_fixture.cpp
+  testsupport/program_screens.cpp
+  testsupport/seeded_stores.cpp
+  testsupport/pty_session.cpp
+  testsupport/screen_scenes_test.cpp
+  testsupport/store_fixture.cpp
+  testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
 )
