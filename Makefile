@@ -31,7 +31,7 @@ run: build
 
 test: build build-sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0 \
 	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
 
 $(FUZZ_DIR)/CMakeCache.txt:

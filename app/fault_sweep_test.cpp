@@ -16,6 +16,7 @@
 #include "app/configuration.h"
 #include "app/start_up.h"
 #include "platform/posix_files.h"
+#include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/seeded_stores.h"
 #include "testsupport/test_devices.h"
@@ -32,7 +33,7 @@ using Files = std::map<std::string, std::string>;
 Files dataFiles(testsupport::MemoryFiles& files) {
   std::vector<std::string> names = {configurationFileName};
   for (char store = '1'; store <= '9'; ++store) {
-    names.push_back(std::string("ITEM") + store + ".DAT");
+    names.push_back(store::itemFileName(store));
   }
   Files found;
   for (const std::string& name : names) {
@@ -120,6 +121,49 @@ struct Operation {
 
 const int systemErrors[] = {ENOSPC, EIO, EACCES, EROFS, EMFILE};
 
+// The operations from `first` to `last` run while the option's key is the
+// one the fatal message names.
+struct OptionSpan {
+  int first;
+  int last;
+};
+
+OptionSpan spanOf(const Operation& operation, const Outcome& before, const Outcome& after) {
+  // The files left open at the main menu close only once the run is over.
+  const auto beforeClosing =
+      std::find_if(before.steps.rbegin(), before.steps.rend(),
+                   [](const auto& step) { return step.operation != FileOperation::close; });
+  const int first = static_cast<int>(before.steps.rend() - beforeClosing) + 1;
+  // Set Configuration restarts the program, which starts up without an option.
+  const auto saved = std::find(after.steps.rbegin(), after.steps.rend(),
+                               FailingFiles::Step{FileOperation::rename, configurationFileName});
+  const int last = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved)
+                                           : static_cast<int>(after.steps.size());
+  return {first, last};
+}
+
+// One faulted run against the runs without a fault.
+void expectHandled(const Operation& operation, int number, int systemError,
+                   FailingFiles::Repeat repeat, const Outcome& before, const Outcome& after) {
+  SCOPED_TRACE(testing::Message() << "operation " << number << ", error " << systemError
+                                  << (repeat == FailingFiles::Repeat::once ? " once" : ""));
+  const Outcome faulted = run(operation.keys, [&](auto&, FailingFiles& files) {
+    files.failAt(number, systemError, repeat);
+  });
+  if (!faulted.failed) {
+    // A record file's close, which cannot fail.
+    EXPECT_TRUE(faulted.scriptEnded);
+    EXPECT_EQ(faulted.files, after.files);
+    return;
+  }
+  const OptionSpan span = spanOf(operation, before, after);
+  const bool inOption = span.first <= number && number <= span.last;
+  EXPECT_EQ(faulted.status, 0);
+  EXPECT_EQ(faulted.fatalLine, fatalLine(inOption ? operation.option : "",
+                                         platform::errorNumberFor(systemError)));
+  expectBeforeOrAfter(faulted.files, before.files, after.files);
+}
+
 // Fails every file operation of the run in turn, once and from then on,
 // with every error.
 void sweep(const Operation& operation) {
@@ -129,34 +173,10 @@ void sweep(const Operation& operation) {
   ASSERT_TRUE(after.scriptEnded);
   ASSERT_EQ(after.fatalLine.find("FATAL"), std::string::npos);
   ASSERT_EQ(after.files != before.files, operation.writes);
-  // The files left open at the main menu close only once the run is over.
-  const auto beforeClosing =
-      std::find_if(before.steps.rbegin(), before.steps.rend(),
-                   [](const auto& step) { return step.operation != FileOperation::close; });
-  const int begin = static_cast<int>(before.steps.rend() - beforeClosing);
-  // Set Configuration restarts the program, which starts up without an option.
-  const auto saved = std::find(after.steps.rbegin(), after.steps.rend(),
-                               FailingFiles::Step{FileOperation::rename, configurationFileName});
-  const int end = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved)
-                                          : static_cast<int>(after.steps.size());
   for (int number = 1; number <= static_cast<int>(after.steps.size()); ++number) {
     for (const int systemError : systemErrors) {
       for (const auto repeat : {FailingFiles::Repeat::once, FailingFiles::Repeat::fromThenOn}) {
-        SCOPED_TRACE(testing::Message() << "operation " << number << ", error " << systemError
-                                        << (repeat == FailingFiles::Repeat::once ? " once" : ""));
-        const Outcome faulted = run(operation.keys, [&](auto&, FailingFiles& files) {
-          files.failAt(number, systemError, repeat);
-        });
-        if (!faulted.failed) {
-          // A record file's close, which cannot fail.
-          EXPECT_TRUE(faulted.scriptEnded);
-          EXPECT_EQ(faulted.files, after.files);
-        } else {
-          EXPECT_EQ(faulted.status, 0);
-          EXPECT_EQ(faulted.fatalLine, fatalLine(begin < number && number <= end ? operation.option : "",
-                                                 platform::errorNumberFor(systemError)));
-          expectBeforeOrAfter(faulted.files, before.files, after.files);
-        }
+        expectHandled(operation, number, systemError, repeat, before, after);
         if (testing::Test::HasFailure()) {
           return;
         }

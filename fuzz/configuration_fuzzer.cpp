@@ -20,7 +20,8 @@ bool same(const pantrykeep::app::Configuration& a, const pantrykeep::app::Config
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pantrykeep;
   testsupport::MemoryFiles files;
-  files.setBytes(app::configurationFileName, std::string(reinterpret_cast<const char*>(data), size));
+  files.setBytes(app::configurationFileName,
+                 std::string(reinterpret_cast<const char*>(data), size));
   app::Configuration read;
   if (!app::readConfiguration(files, read)) {
     return 0;

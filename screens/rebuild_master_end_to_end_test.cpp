@@ -68,8 +68,8 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
 TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole) {
   const testsupport::TemporaryDirectory wrapperDirectory;
   const std::filesystem::path wrapper = wrapperDirectory.path() / "limited";
-  wrapperDirectory.writeFile("limited", std::string("#!/bin/sh\ntrap '' XFSZ\nulimit -f 12\nexec ") +
-                                            PANTRYKEEP_BINARY + "\n");
+  const std::string limitedRun = "#!/bin/sh\ntrap '' XFSZ\nulimit -f 12\nexec ";
+  wrapperDirectory.writeFile("limited", limitedRun + PANTRYKEEP_BINARY + "\n");
   std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
   testsupport::PtySession limited({.binary = wrapper.string()});
   ASSERT_NO_FATAL_FAILURE(askRebuild(limited));
