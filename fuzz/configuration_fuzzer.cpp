@@ -12,7 +12,7 @@ namespace {
 
 bool same(const pantrykeep::app::Configuration& a, const pantrykeep::app::Configuration& b) {
   return a.colorMonitor == b.colorMonitor && a.storeCount == b.storeCount &&
-         a.storeOrder.numbers == b.storeOrder.numbers && a.storeOrder.texts == b.storeOrder.texts;
+         a.storeOrder.numbers == b.storeOrder.numbers && a.storeOrder.known == b.storeOrder.known;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pantrykeep;
-  testsupport::TestDevices devices;
+  fuzz::FuzzDevices devices;
   testsupport::seedStores(devices.files, 2);
   devices.files.setBytes(store::itemFileName('1'),
                          std::string(reinterpret_cast<const char*>(data), size));

@@ -23,7 +23,7 @@ void typeKeys(testsupport::ScriptedKeyboard& keyboard, const std::uint8_t* data,
   }
 }
 
-void runUntilKeysRunOut(testsupport::TestDevices& devices) {
+void runUntilKeysRunOut(FuzzDevices& devices) {
   try {
     app::runProgram(devices.devices);
   } catch (const testsupport::ScriptEnded&) {

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  testsupport::TestDevices devices;
+  fuzz::FuzzDevices devices;
   const int storeCount = data[0] % 4;
   if (storeCount > 0) {
     testsupport::seedStores(devices.files, storeCount);

@@ -5,17 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <string>
 
 #include "platform/program_error.h"
 #include "testsupport/failure_of.h"
-#include "testsupport/item_file_bytes.h"
-#include "testsupport/program_screens.h"
-#include "testsupport/pty_session.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::platform {
@@ -66,40 +60,6 @@ TEST(FolderLock, AFolderThatIsNotThereCannotBeLocked) {
   const TemporaryDirectory folder;
   EXPECT_EQ(failureOf([&] { FolderLock::tryTake(folder.path() / "GONE"); }),
             ErrorNumber::fileNotFound);
-}
-
-// Every file of the session's folder by name.
-std::map<std::string, std::string> contentsOf(const testsupport::PtySession& session) {
-  std::map<std::string, std::string> contents;
-  for (const auto& entry : std::filesystem::directory_iterator(session.dir())) {
-    const std::string name = entry.path().filename().string();
-    contents[name] = session.readFile(name);
-  }
-  return contents;
-}
-
-TEST(FolderLockEndToEnd, ASecondCopyInTheSameFolderLeavesEverythingAlone) {
-  testsupport::PtySession first;
-  first.start({.configuration = testsupport::configuration(1, 1),
-               .itemFiles = {{'1', testsupport::itemFileBytes({})}}});
-  ASSERT_TRUE(testsupport::atStorePrompt(first));
-  const std::map<std::string, std::string> before = contentsOf(first);
-  const std::string screenBefore = first.screenText();
-
-  const TemporaryDirectory output;
-  const std::string command = "cd '" + first.dir().string() + "' && '" PANTRYKEEP_BINARY
-                              "' </dev/null >'" + (output.path() / "out").string() + "' 2>'" +
-                              (output.path() / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(output.readFile("err"), "Pantrykeep is already running in this folder.\n");
-  EXPECT_EQ(output.readFile("out"), "");
-  EXPECT_EQ(contentsOf(first), before);
-
-  EXPECT_EQ(first.screenText(), screenBefore);
-  first.pressEscape();
-  EXPECT_EQ(first.waitForExit(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "testsupport/failure_of.h"
-#include "testsupport/pty_session.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::platform {
@@ -123,16 +122,6 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreDataFiles) {
   std::filesystem::create_symlink("TARGET", directory.path() / "ITEM4.DAT");
   directory.writeFile("TARGET", "linked");
   EXPECT_EQ(files.openRecords("ITEM4.DAT")->length(), 6);
-}
-
-TEST(PosixFilesEndToEnd, AFifoForTheConfigurationEndsInTheFatalMessageAtOnce) {
-  testsupport::PtySession session;
-  ASSERT_EQ(::mkfifo((session.dir() / "PKEEP.CFG").c_str(), 0644), 0);
-  session.start();
-  EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_EQ(session.textAt(15, 5, 61),
-            " A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  54 ");
-  EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
 }
 
 // Only "no such file" is a missing file.

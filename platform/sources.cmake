@@ -17,7 +17,9 @@ list(APPEND TEST_SOURCES
   platform/end_signals_test.cpp
   platform/file_printer_test.cpp
   platform/files_contract_test.cpp
+  platform/folder_lock_end_to_end_test.cpp
   platform/folder_lock_test.cpp
   platform/key_decoding_test.cpp
+  platform/posix_files_end_to_end_test.cpp
   platform/posix_files_test.cpp
 )
