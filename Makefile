@@ -1,7 +1,9 @@
 BUILD_DIR := build
-# The same suite once more, built with AddressSanitizer and UBSan.
+# The same suite once more, built with AddressSanitizer and UBSan; GCC's
+# maybe-uninitialized check gives false alarms in sanitized code.
 SANITIZED_DIR := build-asan
-SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+  -Wno-maybe-uninitialized
 # Each fuzz target runs this long, from the seeds in fuzz/corpus/.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS := 20

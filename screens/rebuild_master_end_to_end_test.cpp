@@ -7,7 +7,7 @@
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 #include "testsupport/store_fixture.h"
-#include "testsupport/temporary_directory.h"
+#include "testsupport/wrapped_binary.h"
 
 namespace pantrykeep::screens {
 namespace {
@@ -66,12 +66,8 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
 
 // A file size limit makes the writes past it fail as on a full disk.
 TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole) {
-  const testsupport::TemporaryDirectory wrapperDirectory;
-  const std::filesystem::path wrapper = wrapperDirectory.path() / "limited";
-  const std::string limitedRun = "#!/bin/sh\ntrap '' XFSZ\nulimit -f 12\nexec ";
-  wrapperDirectory.writeFile("limited", limitedRun + PANTRYKEEP_BINARY + "\n");
-  std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
-  testsupport::PtySession limited({.binary = wrapper.string()});
+  const testsupport::WrappedBinary wrapped("trap '' XFSZ\nulimit -f 12");
+  testsupport::PtySession limited({.binary = wrapped.path()});
   ASSERT_NO_FATAL_FAILURE(askRebuild(limited));
   limited.type("YES");
   limited.pressEnter();

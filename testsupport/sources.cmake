@@ -25,4 +25,5 @@ list(APPEND TEST_SOURCES
   testsupport/store_fixture.cpp
   testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
+  testsupport/wrapped_binary.cpp
 )
