@@ -10,7 +10,7 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build build-sanitized run test fuzz screenshots clean
+.PHONY: setup build build-sanitized run test fuzz install package demo screenshots clean
 
 setup:
 	@scripts/setup.sh
@@ -47,6 +47,19 @@ fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
 	  $(FUZZ_DIR)/fuzz_$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -len_control=0 \
 	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/corpus/$$fuzzer || exit 1; \
 	done
+
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Two stocked stores in a fresh demo/, written by the program's own code.
+demo: build
+	rm -rf demo
+	mkdir demo
+	cd demo && ../$(BUILD_DIR)/seed_demo && ../$(BUILD_DIR)/pantrykeep
 
 # Redraws the README's pictures in docs/screenshots from scripted runs.
 screenshots: build

@@ -5,6 +5,9 @@
 
 namespace pantrykeep::platform {
 
+// What a command says when it finds the folder's lock taken.
+constexpr const char* folderInUseMessage = "Pantrykeep is already running in this folder.";
+
 // Held by the one program that works on the data files of a folder; every
 // command that writes them takes it first. The system drops it when the
 // process ends, however it ends, and it adds no file to the folder.

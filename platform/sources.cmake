@@ -10,6 +10,7 @@ list(APPEND CORE_SOURCES
   platform/posix_files.cpp
   platform/real_devices.cpp
   platform/terminal_bell.cpp
+  platform/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
@@ -22,4 +23,5 @@ list(APPEND TEST_SOURCES
   platform/key_decoding_test.cpp
   platform/posix_files_end_to_end_test.cpp
   platform/posix_files_test.cpp
+  platform/utf8_test.cpp
 )

@@ -2,7 +2,6 @@
 
 #include "console/console.h"
 #include "console/keyboard_entry.h"
-#include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
 #include "store/store_state.h"
@@ -48,14 +47,6 @@ void printLabel(console::Console& console, int row, std::string_view label) {
   console.labelColors();
   console::printAt(console, row, 1, console::blanks(labelIndent) + std::string(label));
   console.normalColors();
-}
-
-std::optional<int> integerEntryIn(std::string_view text, int low, int high) {
-  const auto value = console::integerOf(console::numberValue(text));
-  if (!value || *value < low || *value > high) {
-    return std::nullopt;
-  }
-  return *value;
 }
 
 std::optional<int> itemNumberOf(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/field_rules.h"
+
 namespace pantrykeep::console {
 class Console;
 }
@@ -51,9 +53,6 @@ void printAtField(console::Console& console, const FieldSpot& spot, std::string_
 
 // Prints a label in colour 7 after the 5-blank indent, then back to colour 15.
 void printLabel(console::Console& console, int row, std::string_view label);
-
-// The integer an entry stands for, when it has one from `low` to `high`.
-std::optional<int> integerEntryIn(std::string_view text, int low, int high);
 
 // An item slot's number from an entry of at most three characters.
 std::optional<int> itemNumberOf(std::string_view text);

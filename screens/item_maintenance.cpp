@@ -7,6 +7,7 @@
 #include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
+#include "screens/field_rules.h"
 #include "screens/item_entry.h"
 #include "store/store_state.h"
 
@@ -31,24 +32,6 @@ constexpr std::string_view storeNameLabel = "1.  Store Name  ";
 constexpr std::string_view notUsedRowLabel = "2.  -Not Used- ";
 constexpr std::string_view notUsedTaxableLabel = "3.  -Not Used- ";
 constexpr std::string_view taxPercentLabel = "4.  Tax Percent  ";
-
-// Price and tax percent: .01 to 99.99 compared as the stored single, so the
-// typed 99.99 is taken although its double lies above the single's bound.
-std::optional<float> priceEntryOf(std::string_view text) {
-  if (text.empty()) {
-    return 0.0F;
-  }
-  const double value = console::numberValue(text);
-  // Keeps huge values out of the narrowing, where they have no single.
-  if (!(value > 0.0 && value < 100.0)) {
-    return std::nullopt;
-  }
-  const auto price = static_cast<float>(value);
-  if (price < 0.01F || price > 99.99F) {
-    return std::nullopt;
-  }
-  return price;
-}
 
 class ItemMaintenance {
  public:
@@ -190,11 +173,11 @@ class ItemMaintenance {
     const Field field{
         .spot = rowSpot, .prompt = console::promptRowNumber(record().row), .shown = rowText()};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
-      const auto row = entry.empty() ? std::optional<int>(0) : integerEntryIn(entry, 1, 99);
+      const auto row = rowEntryOf(entry);
       if (!row) {
         return false;
       }
-      record().row = static_cast<std::int16_t>(*row);
+      record().row = *row;
       printAtField(console_, rowSpot, rowText());
       return true;
     });
@@ -211,11 +194,11 @@ class ItemMaintenance {
                       .prompt = console::promptTaxable(record().taxable),
                       .shown = std::string(1, record().taxable)};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
-      if (entry.empty() || entry == "Y" || entry == "y") {
-        record().taxable = entry.empty() ? ' ' : 'Y';
-        return true;
+      const auto taxable = taxableEntryOf(entry);
+      if (taxable) {
+        record().taxable = *taxable;
       }
-      return false;
+      return taxable.has_value();
     });
   }
 

@@ -13,15 +13,6 @@ constexpr std::size_t wipeWidth = 79;
 constexpr std::string_view buildingText = " BUILDING ITEM RECORD ";
 constexpr std::string_view emptyStoreMark = "**** ";
 constexpr std::string_view emptyStoreName = "**** EMPTY ****";
-
-ItemRecord newStoreRecord(char storeNumber) {
-  ItemRecord record;
-  record.status = 'U';
-  record.setDescription(std::string("STORE ") + storeNumber);
-  record.price = 0;
-  record.onList = 'N';
-  return record;
-}
 }  // namespace
 
 OpenedFile openStoreFile(console::Console& console, StoreState& state) {
@@ -49,7 +40,7 @@ void buildNewItemFile(console::Console& console, StoreState& state) {
     console::showWorkingCount(console, countColumn, slot);
     state.writeRecord(slot);
   }
-  state.currentRecord = newStoreRecord(state.currentStoreNumber);
+  state.currentRecord = newStoreRecord(std::string("STORE ") + state.currentStoreNumber);
   state.writeRecord(storeRecordNumber);
   console.labelColors();
   console::wipeWorkingLine(console, wipeWidth);

@@ -13,9 +13,9 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/utf8.h"
 #include "store/store_state.h"
 #include "testsupport/memory_files.h"
-#include "testsupport/utf8.h"
 
 namespace pantrykeep::testsupport {
 
@@ -97,6 +97,10 @@ std::string splitPrivateModes(std::string& pending) {
   }
   pending.erase(0, i);
   return complete;
+}
+
+int exitStatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 }
 
 }  // namespace
@@ -183,6 +187,11 @@ void PtySession::start(const ProgramFolder& folder) {
   for (const auto& [storeNumber, bytes] : folder.itemFiles) {
     writeFile(store::itemFileName(storeNumber), bytes);
   }
+  std::vector<char*> argv{options_.binary.data()};
+  for (std::string& argument : options_.arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(options_.rows);
   size.ws_col = static_cast<unsigned short>(options_.columns);
@@ -194,10 +203,14 @@ void PtySession::start(const ProgramFolder& folder) {
     if (::chdir(dir().c_str()) == 0) {
       ::setenv("TERM", options_.term.c_str(), 1);
       ::setenv("LANG", "C.UTF-8", 1);
-      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
+      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO",
+                               "PANTRYKEEP_PRINTER"}) {
         ::unsetenv(name);
       }
-      ::execl(options_.binary.c_str(), options_.binary.c_str(), static_cast<char*>(nullptr));
+      for (const auto& [name, value] : options_.environment) {
+        ::setenv(name.c_str(), value.c_str(), 1);
+      }
+      ::execv(argv[0], argv.data());
     }
     ::_exit(127);
   }
@@ -294,7 +307,7 @@ bool PtySession::reapChild() {
   if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) {
     return false;
   }
-  exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  exitStatus_ = exitStatusOf(status);
   // Whatever the program wrote last may still wait in the terminal.
   while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {
   }
@@ -318,6 +331,16 @@ void PtySession::pressKeypad(std::string_view keys) {
 }
 
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
+void PtySession::freeze() {
+  ::kill(child_, SIGSTOP);
+  int status = 0;
+  if (::waitpid(child_, &status, WUNTRACED) == child_ && !WIFSTOPPED(status)) {
+    exitStatus_ = exitStatusOf(status);
+  }
+}
+
+void PtySession::resume() { ::kill(child_, SIGCONT); }
 
 void PtySession::hangUp() {
   ::close(master_);
@@ -349,7 +372,7 @@ std::string PtySession::textAt(int row, int column, int length) const {
       text += ' ';
     }
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(text, cell.chars[i]);
+      platform::appendUtf8(text, cell.chars[i]);
     }
   }
   return text;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/configuration.h"
 #include "testsupport/temporary_directory.h"
@@ -32,6 +34,9 @@ struct CellColors {
 struct PtyOptions {
   std::string term = "xterm-256color";
   std::string binary = PANTRYKEEP_BINARY;
+  std::vector<std::string> arguments{};
+  // Set for the program, besides TERM and LANG.
+  std::vector<std::pair<std::string, std::string>> environment{};
   int rows = 25;
   int columns = 80;
 };
@@ -87,6 +92,9 @@ class PtySession {
   // keypad mode makes them.
   void pressKeypad(std::string_view keys);
   void sendSignal(int signal);
+  // Holds the program still wherever it is, until resume().
+  void freeze();
+  void resume();
   // Closes the terminal, as when its window is closed.
   void hangUp();
   void resize(int rows, int columns);

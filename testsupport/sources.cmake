@@ -9,7 +9,6 @@ set(SCENE_SOURCES
   testsupport/scripted_keyboard.cpp
   testsupport/svg_screen.cpp
   testsupport/test_items.cpp
-  testsupport/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
@@ -18,6 +17,7 @@ list(APPEND TEST_SOURCES
   testsupport/failing_files_test.cpp
   testsupport/failure_of.cpp
   testsupport/listing_fixture.cpp
+  testsupport/printer_pipe.cpp
   testsupport/program_screens.cpp
   testsupport/seeded_stores.cpp
   testsupport/pty_session.cpp

@@ -5,7 +5,7 @@
 
 #include "pdf/printer_sheets.h"
 #include "platform/cp437.h"
-#include "testsupport/utf8.h"
+#include "platform/utf8.h"
 
 namespace pantrykeep::testsupport {
 
@@ -38,7 +38,7 @@ void appendGlyph(std::string& svg, char byte) {
       svg += "&gt;";
       break;
     default:
-      appendUtf8(svg, glyph);
+      platform::appendUtf8(svg, glyph);
   }
 }
 
