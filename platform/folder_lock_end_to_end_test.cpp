@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "testsupport/command_run.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
-#include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::platform {
 namespace {
-
-using testsupport::TemporaryDirectory;
 
 // Every file of the session's folder by name.
 std::map<std::string, std::string> contentsOf(const testsupport::PtySession& session) {
@@ -34,15 +29,11 @@ TEST(FolderLockEndToEnd, ASecondCopyInTheSameFolderLeavesEverythingAlone) {
   const std::map<std::string, std::string> before = contentsOf(first);
   const std::string screenBefore = first.screenText();
 
-  const TemporaryDirectory output;
-  const std::string command = "cd '" + first.dir().string() + "' && '" PANTRYKEEP_BINARY
-                              "' </dev/null >'" + (output.path() / "out").string() + "' 2>'" +
-                              (output.path() / "err").string() + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(output.readFile("err"), "Pantrykeep is already running in this folder.\n");
-  EXPECT_EQ(output.readFile("out"), "");
+  const testsupport::CommandResult second =
+      testsupport::runCommand({.arguments = {PANTRYKEEP_BINARY}, .directory = first.dir()});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.standardError, "Pantrykeep is already running in this folder.\n");
+  EXPECT_EQ(second.standardOutput, "");
   EXPECT_EQ(contentsOf(first), before);
 
   EXPECT_EQ(first.screenText(), screenBefore);
