@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/kill_points.h"
@@ -17,7 +17,6 @@ using testsupport::configuration;
 using testsupport::itemFileBytes;
 using testsupport::KeyStep;
 using testsupport::KilledOperation;
-using testsupport::KillFigures;
 using testsupport::shows;
 
 const std::string newStoreQuestion = "Enter Store # or Press Enter";
@@ -38,35 +37,31 @@ const std::string stocked = stockedStore();
 
 const std::vector<KeyStep> toMainMenu = {{atStorePrompt, "1"}, {atMainMenu, ""}};
 
-void report(const KillFigures& figures) {
-  std::cout << figures.killPoints << " kill points over " << figures.calls << " file calls\n";
-}
-
 TEST(KillsOnDisk, BuildingTheFirstStoreAtTheFirstStart) {
-  report(testsupport::killAtSpreadPoints(
+  testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1)},
-       .steps = {{shows(newStoreQuestion), "\r"}, {atStorePrompt, ""}}}));
+       .steps = {{shows(newStoreQuestion), "\r"}, {atStorePrompt, ""}}});
 }
 
 TEST(KillsOnDisk, CopyingAStoreIntoANewOne) {
-  report(testsupport::killAtSpreadPoints(
+  testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 2), .itemFiles = {{'1', stocked}}},
        .lead = {{shows(newStoreQuestion), ""}},
-       .steps = {{{}, "1\r"}, {shows("Enter Stores Name"), "COPY SHOP\r"}, {atStorePrompt, ""}}}));
+       .steps = {{{}, "1\r"}, {shows("Enter Stores Name"), "COPY SHOP\r"}, {atStorePrompt, ""}}});
 }
 
 TEST(KillsOnDisk, ClearingTheShoppingList) {
-  report(testsupport::killAtSpreadPoints(
+  testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1), .itemFiles = {{'1', stocked}}},
        .lead = toMainMenu,
-       .steps = {{{}, "7"}, {shows("Enter YES to Reset List"), "YES\r"}, {atMainMenu, ""}}}));
+       .steps = {{{}, "7"}, {shows("Enter YES to Reset List"), "YES\r"}, {atMainMenu, ""}}});
 }
 
 TEST(KillsOnDisk, RebuildingTheMaster) {
-  report(testsupport::killAtSpreadPoints(
+  testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1), .itemFiles = {{'1', stocked}}},
        .lead = toMainMenu,
-       .steps = {{{}, "8"}, {shows("Enter YES to ReBuild"), "YES\r"}, {atMainMenu, ""}}}));
+       .steps = {{{}, "8"}, {shows("Enter YES to ReBuild"), "YES\r"}, {atMainMenu, ""}}});
 }
 
 // The saved configuration asks for a second store, which the restart builds.
@@ -77,10 +72,10 @@ TEST(KillsOnDisk, SavingTheConfigurationWithOneStoreMore) {
                            {shows("How Many Stores"), "2\r"},
                            {shows("Do You Wish to Change this Entry"), "\r"},
                            {shows("Are All Entries OK"), ""}});
-  report(testsupport::killAtSpreadPoints(
+  testsupport::killAtSpreadPoints(
       {.folder = {.configuration = configuration(1, 1), .itemFiles = {{'1', stocked}}},
        .lead = lead,
-       .steps = {{{}, "\r"}, {shows(newStoreQuestion), "\r"}, {atStorePrompt, ""}}}));
+       .steps = {{{}, "\r"}, {shows(newStoreQuestion), "\r"}, {atStorePrompt, ""}}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,7 +18,6 @@ namespace pantrykeep::testsupport {
 
 namespace {
 
-constexpr std::string_view trackedNames = "ITEM*:PKEEP*:~*:.";
 constexpr std::string_view storePrompt = "Enter Store Number or Press Esc to End Program";
 constexpr std::string_view newStoreLine = "You have just created Store #  ";
 constexpr int killedStatus = 128 + SIGKILL;
@@ -94,26 +94,22 @@ std::vector<std::string> tracedCalls(const std::filesystem::path& trace) {
   return calls;
 }
 
-bool isBulk(const std::string& call) {
-  const std::string name = call.substr(0, call.find(' '));
-  return name == "read" || name == "pread" || name == "write" || name == "pwrite" ||
-         name == "fstat";
-}
+bool isWrite(const std::string& call) { return call.starts_with("write "); }
 
-// Call numbers from 1: every call but a read or write, the first and last
-// of each run of reads and writes, and every stride-th of the rest.
+// Call numbers from 1: every call but a write, the first and last of each
+// run of writes, and every stride-th of the rest.
 std::vector<int> chooseKillPoints(const std::vector<std::string>& calls, std::size_t first,
                                   int spreadPoints) {
-  const std::size_t bulk = static_cast<std::size_t>(
-      std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), isBulk));
+  const std::size_t writes = static_cast<std::size_t>(
+      std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(first), calls.end(), isWrite));
   const std::size_t stride =
-      std::max<std::size_t>(1, bulk / static_cast<std::size_t>(spreadPoints));
-  const auto bulkAt = [&](std::size_t i) {
-    return i >= first && i < calls.size() && isBulk(calls[i]);
+      std::max<std::size_t>(1, writes / static_cast<std::size_t>(spreadPoints));
+  const auto writeAt = [&](std::size_t i) {
+    return i >= first && i < calls.size() && isWrite(calls[i]);
   };
   std::vector<int> points;
   for (std::size_t i = first; i < calls.size(); ++i) {
-    if (!bulkAt(i) || !bulkAt(i - 1) || !bulkAt(i + 1) || i % stride == 0) {
+    if (!writeAt(i) || !writeAt(i - 1) || !writeAt(i + 1) || i % stride == 0) {
       points.push_back(static_cast<int>(i + 1));
     }
   }
@@ -129,8 +125,7 @@ std::string sanitizerOptions() {
 
 PtyOptions tracedOptions(std::vector<std::pair<std::string, std::string>> extra) {
   PtyOptions options;
-  options.environment = {{"LD_PRELOAD", PANTRYKEEP_FILE_CALL_KILLER},
-                         {"PKEEP_KILL_NAMES", std::string(trackedNames)},
+  options.environment = {{"LD_PRELOAD", PANTRYKEEP_KILL_LIBRARY},
                          {"ASAN_OPTIONS", sanitizerOptions()}};
   for (auto& variable : extra) {
     options.environment.push_back(std::move(variable));
@@ -218,7 +213,7 @@ class KillRun {
   // Runs the operation with its calls traced, noting the store files and
   // the calls as they stand before it and after it.
   testing::AssertionResult learn() {
-    PtySession session(tracedOptions({{"PKEEP_CALL_TRACE", trace().string()}}));
+    PtySession session(tracedOptions({{"PANTRYKEEP_CALL_TRACE", trace().string()}}));
     session.writeFolder(operation_.folder);
     before_ = storeFilesIn(session.dir());
     session.start();
@@ -243,7 +238,7 @@ class KillRun {
   int operationCalls() const { return static_cast<int>(calls_.size() - callsBefore_); }
 
   testing::AssertionResult killAt(int call) {
-    PtySession session(tracedOptions({{"PKEEP_KILL_AT", std::to_string(call)}}));
+    PtySession session(tracedOptions({{"PANTRYKEEP_KILL_AT", std::to_string(call)}}));
     session.start(operation_.folder);
     runSteps(session, operation_.lead);
     runSteps(session, operation_.steps);
@@ -295,6 +290,7 @@ KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoint
     }
   }
   EXPECT_EQ(failures, 0) << "kill points that lost data, of " << points.size();
+  std::cout << points.size() << " kill points over " << run.operationCalls() << " file calls\n";
   return {run.operationCalls(), static_cast<int>(points.size())};
 }
 

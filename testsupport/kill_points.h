@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,14 @@ struct KillFigures {
 
 // Runs the operation once to learn its calls on the data files, then once
 // for each chosen call, killed with SIGKILL just before it: every call that
-// opens, closes, syncs, renames, removes or truncates, and about
-// `spreadPoints` of its reads and writes. After each kill every store file
+// opens, closes, syncs, renames, removes or cuts a file, and about
+// `spreadPoints` of its writes. After each kill every store file
 // must be byte for byte as before the operation or as after it, and the
 // next start must reach the store prompt, building again any store whose
 // item file is not in place yet.
 KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100);
+
+// As many spread points as calls: a kill at every one.
+constexpr int everyCall = std::numeric_limits<int>::max();
 
 }  // namespace pantrykeep::testsupport
