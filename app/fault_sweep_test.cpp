@@ -18,6 +18,7 @@
 #include "platform/posix_files.h"
 #include "store/store_state.h"
 #include "testsupport/failing_files.h"
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/seeded_stores.h"
 #include "testsupport/test_devices.h"
 
@@ -111,12 +112,13 @@ void expectBeforeOrAfter(const Files& found, const Files& before, const Files& a
 }
 
 // An operation that writes, started from the main menu of store 1 by its
-// menu key.
+// menu key, or from start-up in a folder that `prepare` made.
 struct Operation {
   const char* name;
   std::string_view option;
   Keys keys;
   bool writes = true;
+  Preparation prepare{};
 };
 
 const int systemErrors[] = {ENOSPC, EIO, EACCES, EROFS, EMFILE};
@@ -147,7 +149,10 @@ void expectHandled(const Operation& operation, int number, int systemError,
                    FailingFiles::Repeat repeat, const Outcome& before, const Outcome& after) {
   SCOPED_TRACE(testing::Message() << "operation " << number << ", error " << systemError
                                   << (repeat == FailingFiles::Repeat::once ? " once" : ""));
-  const Outcome faulted = run(operation.keys, [&](auto&, FailingFiles& files) {
+  const Outcome faulted = run(operation.keys, [&](auto& t, FailingFiles& files) {
+    if (operation.prepare) {
+      operation.prepare(t, files);
+    }
     files.failAt(number, systemError, repeat);
   });
   if (!faulted.failed) {
@@ -168,8 +173,8 @@ void expectHandled(const Operation& operation, int number, int systemError,
 // with every error.
 void sweep(const Operation& operation) {
   SCOPED_TRACE(operation.name);
-  const Outcome before = run([](ScriptedKeyboard&) {});
-  const Outcome after = run(operation.keys);
+  const Outcome before = run([](ScriptedKeyboard&) {}, operation.prepare);
+  const Outcome after = run(operation.keys, operation.prepare);
   ASSERT_TRUE(after.scriptEnded);
   ASSERT_EQ(after.fatalLine.find("FATAL"), std::string::npos);
   ASSERT_EQ(after.files != before.files, operation.writes);
@@ -249,6 +254,50 @@ TEST(FaultSweep, SetConfiguration) {
              keys.pressEnter();
            }
          }});
+}
+
+// Both put a whole new file in the place of the store's, or leave it. Its
+// items stand out of order and on the list, so either changes each of them.
+TEST(FaultSweep, ClearAndRebuild) {
+  const Preparation unsorted = [](testsupport::TestDevices& t, FailingFiles&) {
+    t.files.setBytes(store::itemFileName('1'),
+                     testsupport::itemFileBytes({{2, testsupport::item({.description = "PEAS"})},
+                                                 {5, testsupport::item({.description = "BEANS"})},
+                                                 {9, testsupport::item({.description = "MILK"})}}));
+  };
+  const Operation operations[] = {
+      {"clear", "7", [](ScriptedKeyboard& keys) { keys.type("7YES\r"); }, true, unsorted},
+      {"rebuild", "8", [](ScriptedKeyboard& keys) { keys.type("8YES\r"); }, true, unsorted},
+  };
+  for (const Operation& operation : operations) {
+    sweep(operation);
+  }
+}
+
+// Store 2 has no item file yet: start-up builds it, and its dialog, which
+// takes the "1" typed for the store prompt, leaves it empty or copies store
+// 1 into it. There is no ITEM2.DAT until the dialog has ended.
+TEST(FaultSweep, NewStoreAtStartUp) {
+  const Preparation withoutStoreTwo = [](testsupport::TestDevices& t, FailingFiles&) {
+    t.files.remove(store::itemFileName('2'));
+  };
+  const Operation operations[] = {
+      {"left empty", "",
+       [](ScriptedKeyboard& keys) {
+         keys.press(std::string(1, platform::keys::backspace));
+         keys.pressEnter();
+       },
+       true, withoutStoreTwo},
+      {"copied", "",
+       [](ScriptedKeyboard& keys) {
+         keys.pressEnter();
+         keys.typeLine("NEW CORNER");
+       },
+       true, withoutStoreTwo},
+  };
+  for (const Operation& operation : operations) {
+    sweep(operation);
+  }
 }
 
 const Operation reports[] = {
