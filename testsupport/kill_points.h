@@ -37,13 +37,14 @@ struct KillFigures {
   int killPoints = 0;
 };
 
-// Runs the operation once to learn its calls on the data files, then once
-// for each chosen call, killed with SIGKILL just before it: every call that
-// opens, closes, syncs, renames, removes or cuts a file, and about
-// `spreadPoints` of its writes. After each kill every store file
-// must be byte for byte as before the operation or as after it, and the
-// next start must reach the store prompt, building again any store whose
-// item file is not in place yet.
+// Runs the operation once to learn its calls on the files of its folder,
+// then once for each chosen call, killed with SIGKILL just before it: every
+// call that opens, closes, syncs, renames, removes or cuts a file, the first
+// and last of each run of writes, and about `spreadPoints` writes between.
+// After each kill every store file must be byte for byte as before the
+// operation or as after it, and the next start must reach the store prompt,
+// building again any store whose item file is not in place yet. Prints
+// the figures.
 KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100);
 
 // As many spread points as calls: a kill at every one.
