@@ -16,6 +16,7 @@ namespace pantrykeep::platform {
 namespace {
 
 SCREEN* session = nullptr;
+bool cursorShaped = false;
 
 // CP437 glyphs need a UTF-8 locale to reach the terminal.
 void chooseUtf8Locale() {
@@ -101,7 +102,39 @@ void ignoreFlowControl() {
   def_prog_mode();
 }
 
+// Cursor shapes of the terminals' "set cursor style" code.
+constexpr int blinkingBlock = 1;
+
+void setBlockShape() {
+  const char* shape = tigetstr("Ss");
+  if (cursorShaped || !isString(shape)) {
+    return;
+  }
+  putp(tiparm(shape, blinkingBlock));
+  cursorShaped = true;
+}
+
+void resetShape() {
+  const char* reset = tigetstr("Se");
+  if (cursorShaped && isString(reset)) {
+    putp(reset);
+  }
+  cursorShaped = false;
+}
+
 }  // namespace
+
+void showCursor(bool visible) {
+  if (!visible) {
+    curs_set(0);
+    return;
+  }
+  // In tmux and screen "very visible" does not show a hidden cursor; the
+  // normal form does, and the very visible one then adds what it can.
+  curs_set(1);
+  curs_set(2);
+  setBlockShape();
+}
 
 void startCurses() {
   if (session != nullptr) {
@@ -142,6 +175,7 @@ void endCurses() {
   }
   // What was drawn last must reach the terminal before curses lets go.
   wrefresh(stdscr);
+  resetShape();
   endwin();
   delscreen(session);
   session = nullptr;

@@ -18,7 +18,6 @@ bool largeEnough() { return LINES >= screenRows && COLS >= screenColumns; }
 void showSizeMessage() {
   erase();
   attrset(A_NORMAL);
-  curs_set(0);
   mvaddstr(0, 0, sizeMessage);
   addstr("\n");
   addstr(enlargeMessage);
@@ -85,6 +84,7 @@ void NcursesTerminal::refresh() {
   if (showing_) {
     showCursor();
     wrefresh(stdscr);
+    sendCursorVisibility();
   }
 }
 
@@ -92,11 +92,13 @@ void NcursesTerminal::resized() {
   showing_ = largeEnough();
   if (!showing_) {
     showSizeMessage();
+    platform::showCursor(false);
+    cursorShown_ = 0;
     return;
   }
   erase();
   drawAll();
-  wrefresh(stdscr);
+  refresh();
 }
 
 void NcursesTerminal::fill(int row, Color foreground, Color background) {
@@ -135,14 +137,18 @@ void NcursesTerminal::drawAll() {
 }
 
 void NcursesTerminal::showCursor() {
-  if (!showing_) {
-    return;
+  if (showing_) {
+    move(cursorRow_ - 1, cursorColumn_ - 1);
   }
-  move(cursorRow_ - 1, cursorColumn_ - 1);
-  if (!cursorVisible_) {
-    curs_set(0);
-  } else if (curs_set(2) == ERR) {
-    curs_set(1);
+}
+
+// Only at an update, so a cursor hidden and shown again between two sends
+// nothing.
+void NcursesTerminal::sendCursorVisibility() {
+  const int visible = cursorVisible_ ? 1 : 0;
+  if (visible != cursorShown_) {
+    platform::showCursor(cursorVisible_);
+    cursorShown_ = visible;
   }
 }
 

@@ -47,6 +47,7 @@ class NcursesTerminal : public Terminal {
   void drawCell(int row, int column);
   void drawAll();
   void showCursor();
+  void sendCursorVisibility();
   short pairFor(short foreground, short background);
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
@@ -54,6 +55,8 @@ class NcursesTerminal : public Terminal {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;
+  // What the terminal was last told; unknown at first.
+  int cursorShown_ = -1;
   bool showing_ = false;
 };
 

@@ -18,4 +18,5 @@ list(APPEND TEST_SOURCES
   platform/file_printer_test.cpp
   platform/key_decoding_test.cpp
   platform/posix_files_test.cpp
+  platform/terminal_matrix_end_to_end_test.cpp
 )

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "store/item_record.h"
+#include "testsupport/item_file_bytes.h"
+#include "testsupport/pty_session.h"
+
+namespace pantrykeep::platform {
+namespace {
+
+using testsupport::PtyOptions;
+using testsupport::PtySession;
+
+// Monochrome, one store, no comparison order.
+const std::string oneStore =
+    " 0            1             0             0             0             0 \r\n";
+
+// Terminal descriptions people work in; each shows and hides the cursor
+// in its own way.
+constexpr const char* terms[] = {"xterm-256color", "tmux-256color", "screen", "linux"};
+
+// The built program on store 1, whose item 12 is bread, not on the list.
+class OnTerminal {
+ public:
+  explicit OnTerminal(const char* term) : session(PtyOptions{.term = term}) {
+    store::ItemRecord bread = testsupport::usedItem("BREAD", 3, 1.29F, 0);
+    bread.onList = ' ';
+    session.writeFile("PKEEP.CFG", oneStore);
+    session.writeFile("ITEM1.DAT", testsupport::itemFileBytes({{12, bread}}));
+    session.start();
+  }
+
+  testing::AssertionResult shows(std::string_view text) {
+    if (session.waitForText(text)) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << text << " is not on:\n" << session.screenText();
+  }
+
+  // Waits until the cursor is at the place and shown or hidden as asked.
+  testing::AssertionResult cursorAt(int row, int column, bool visible) {
+    if (session.waitUntil([&] {
+          return session.cursorRow() == row && session.cursorColumn() == column &&
+                 session.cursorVisible() == visible;
+        })) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the cursor is at " << session.cursorRow() << "," << session.cursorColumn()
+           << (session.cursorVisible() ? ", shown" : ", hidden");
+  }
+
+  PtySession session;
+};
+
+TEST(TerminalMatrix, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
+  for (const char* term : terms) {
+    SCOPED_TRACE(term);
+    OnTerminal on(term);
+    PtySession& session = on.session;
+    ASSERT_TRUE(on.shows("Enter Store Number"));
+    EXPECT_TRUE(on.cursorAt(15, 49, false));
+    session.type("2");
+    ASSERT_TRUE(on.shows("Enter Store Number"));
+    session.type("1");
+    ASSERT_TRUE(on.shows("Select one of the following"));
+    EXPECT_TRUE(on.cursorAt(19, 42, false));
+
+    session.type("2");
+    ASSERT_TRUE(on.shows("Enter a Valid Item No."));
+    EXPECT_TRUE(on.cursorAt(5, 16, true));
+    session.type("12\r");
+    ASSERT_TRUE(on.shows("Enter Quantity 1-99"));
+    EXPECT_TRUE(on.cursorAt(10, 20, true));
+    session.type("3\r");
+    ASSERT_TRUE(on.shows("Y = On List"));
+    EXPECT_TRUE(on.cursorAt(13, 20, true));
+    session.pressEnter();
+    ASSERT_TRUE(on.shows("Enter = Update"));
+    EXPECT_TRUE(on.cursorAt(20, 65, true));
+    session.pressEnter();
+    ASSERT_TRUE(on.shows("Enter a Valid Item No."));
+    session.pressF(1);
+    ASSERT_TRUE(on.shows("Select one of the following"));
+    EXPECT_TRUE(on.cursorAt(19, 42, false));
+
+    session.type("1");
+    ASSERT_TRUE(on.shows("Item  No."));
+    session.type("12\r");
+    ASSERT_TRUE(on.shows("Enter = Update    D = Delete"));
+    EXPECT_TRUE(on.cursorAt(22, 55, true));
+  }
+}
+
+}  // namespace
+}  // namespace pantrykeep::platform
