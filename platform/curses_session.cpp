@@ -11,6 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/terminal.h"
+
 namespace pantrykeep::platform {
 
 namespace {
@@ -122,6 +124,26 @@ void resetShape() {
   cursorShaped = false;
 }
 
+// Letting go of the terminal erases its last row with the terminal's own
+// colours unless curses believes those colours are already in use.
+void keepLastRow() {
+  if (has_colors()) {
+    use_default_colors();
+  }
+}
+
+// The next row below the screen, scrolling one in when the terminal has
+// no more, so the shell's prompt covers nothing that was drawn.
+void moveBelowScreen() {
+  const char* address = tigetstr("cup");
+  if (LINES > screenRows && isString(address)) {
+    std::fputs(tiparm(address, screenRows, 0), stdout);
+  } else {
+    std::fputs("\r\n", stdout);
+  }
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 void showCursor(bool visible) {
@@ -176,7 +198,9 @@ void endCurses() {
   // What was drawn last must reach the terminal before curses lets go.
   wrefresh(stdscr);
   resetShape();
+  keepLastRow();
   endwin();
+  moveBelowScreen();
   delscreen(session);
   session = nullptr;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,8 @@ constexpr const char* terms[] = {"xterm-256color", "tmux-256color", "screen", "l
 // The built program on store 1, whose item 12 is bread, not on the list.
 class OnTerminal {
  public:
-  explicit OnTerminal(const char* term) : session(PtyOptions{.term = term}) {
+  explicit OnTerminal(const char* term, int rows = 25)
+      : session(PtyOptions{.term = term, .rows = rows}) {
     store::ItemRecord bread = testsupport::usedItem("BREAD", 3, 1.29F, 0);
     bread.onList = ' ';
     session.writeFile("PKEEP.CFG", oneStore);
@@ -91,6 +93,32 @@ TEST(TerminalMatrix, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
     session.type("12\r");
     ASSERT_TRUE(on.shows("Enter = Update    D = Delete"));
     EXPECT_TRUE(on.cursorAt(22, 55, true));
+  }
+}
+
+// In a terminal of exactly 25 rows the screen scrolls up one row to make
+// room for the cursor below it; a taller one has the room already.
+TEST(TerminalMatrix, TheLastScreenStaysWholeWithTheCursorBelowIt) {
+  struct Case {
+    int rows;
+    int topRow;  // where the screen's row 1 is after the end
+  };
+  const Case cases[] = {{25, 0}, {30, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    OnTerminal on("xterm-256color", c.rows);
+    PtySession& session = on.session;
+    ASSERT_TRUE(on.shows("Enter Store Number"));
+    session.type("1");
+    ASSERT_TRUE(on.shows("Select one of the following"));
+    session.sendSignal(SIGTERM);
+    EXPECT_EQ(session.waitForExit(), 0);
+    const auto shownAt = [&](int screenRow) { return c.topRow + screenRow - 1; };
+    EXPECT_EQ(session.textAt(shownAt(6), 21, 29), "Select one of the following :");
+    EXPECT_EQ(session.trimmedRow(shownAt(25)), "    Enter Program Selection 0-7");
+    EXPECT_EQ(session.cursorRow(), shownAt(26));
+    EXPECT_EQ(session.cursorColumn(), 1);
+    EXPECT_EQ(session.trimmedRow(shownAt(26)), "");
   }
 }
 

@@ -216,7 +216,8 @@ TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole
   session.pressEnter();
 
   EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_EQ(session.textAt(15, 5, 61),
+  // The end scrolls the whole screen up a row to put the cursor below it.
+  EXPECT_EQ(session.textAt(14, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
   EXPECT_TRUE(session.readFile("ITEM1.DAT") == before);
 }
