@@ -28,38 +28,6 @@ void chooseUtf8Locale() {
   }
 }
 
-// Escape must arrive as a key at once, not after curses' default second.
-constexpr int escapeDelayMs = 25;
-
-// Terminals send these whatever their terminfo entry says (PuTTY, rxvt,
-// tmux, xterm outside keypad mode). Unknown, each would arrive as Escape,
-// which wipes a typed entry, and then as text.
-void defineCommonKeys() {
-  struct Form {
-    const char* sequence;
-    int code;
-  };
-  static const Form forms[] = {
-      {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},  {"\033[H", KEY_HOME},
-      {"\033OH", KEY_HOME},    {"\033[4~", KEY_END},   {"\033[8~", KEY_END},
-      {"\033[F", KEY_END},     {"\033OF", KEY_END},    {"\033[2~", KEY_IC},
-      {"\033[3~", KEY_DC},     {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},
-      {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},   {"\033OA", KEY_UP},
-      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
-      {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE}, {"\033[11~", KEY_F(1)},
-      {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
-      {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},
-      {"\033OS", KEY_F(4)},    {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},
-      {"\033[18~", KEY_F(7)},  {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)},
-      {"\033[21~", KEY_F(10)},
-  };
-  for (const Form& form : forms) {
-    if (key_defined(form.sequence) == 0) {
-      define_key(form.sequence, form.code);
-    }
-  }
-}
-
 bool isString(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1) &&
          capability[0] != '\0';
@@ -80,19 +48,6 @@ void leaveAlternateScreen() {
   clearok(curscr, TRUE);
 }
 
-// Keypad mode would also switch the numeric keypad to sending escape
-// sequences on terminals that honour it, where its digits could not be
-// typed; only the cursor keys' part is kept.
-void keepNumericKeypad() {
-  char* transmit = tigetstr("smkx");
-  if (!isString(transmit)) {
-    return;
-  }
-  if (char* keypadPart = std::strstr(transmit, "\033=")) {
-    std::memmove(keypadPart, keypadPart + 2, std::strlen(keypadPart + 2) + 1);
-  }
-}
-
 // Ctrl-S would stop all output until Ctrl-Q, which looks like a hang.
 void ignoreFlowControl() {
   termios modes{};
@@ -108,8 +63,8 @@ void ignoreFlowControl() {
 constexpr int blinkingBlock = 1;
 
 void setBlockShape() {
-  const char* shape = tigetstr("Ss");
-  if (cursorShaped || !isString(shape)) {
+  const char* shape = terminalString("Ss");
+  if (cursorShaped || shape == nullptr) {
     return;
   }
   putp(tiparm(shape, blinkingBlock));
@@ -117,8 +72,8 @@ void setBlockShape() {
 }
 
 void resetShape() {
-  const char* reset = tigetstr("Se");
-  if (cursorShaped && isString(reset)) {
+  const char* reset = terminalString("Se");
+  if (cursorShaped && reset != nullptr) {
     putp(reset);
   }
   cursorShaped = false;
@@ -135,8 +90,8 @@ void keepLastRow() {
 // The next row below the screen, scrolling one in when the terminal has
 // no more, so the shell's prompt covers nothing that was drawn.
 void moveBelowScreen() {
-  const char* address = tigetstr("cup");
-  if (LINES > screenRows && isString(address)) {
+  const char* address = terminalString("cup");
+  if (LINES > screenRows && address != nullptr) {
     std::fputs(tiparm(address, screenRows, 0), stdout);
   } else {
     std::fputs("\r\n", stdout);
@@ -145,6 +100,11 @@ void moveBelowScreen() {
 }
 
 }  // namespace
+
+const char* terminalString(const char* capability) {
+  const char* value = tigetstr(capability);
+  return isString(value) ? value : nullptr;
+}
 
 void showCursor(bool visible) {
   if (!visible) {
@@ -166,7 +126,7 @@ void startCurses() {
   session = newterm(nullptr, stdout, stdin);
   // A terminal that cannot place the cursor (dumb, say) would get every
   // screen as one run of text.
-  if (session != nullptr && !isString(tigetstr("cup"))) {
+  if (session != nullptr && terminalString("cup") == nullptr) {
     endwin();
     delscreen(session);
     session = nullptr;
@@ -175,15 +135,15 @@ void startCurses() {
     throw std::runtime_error("the terminal cannot be used");
   }
   leaveAlternateScreen();
-  set_escdelay(escapeDelayMs);
   cbreak();
   ignoreFlowControl();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keepNumericKeypad();
-  keypad(stdscr, TRUE);
-  defineCommonKeys();
+  // Keys are decoded from what the terminal sends, so that sequences the
+  // program does not know are still read whole; the terminal stays in its
+  // normal keypad mode, where the numeric keypad types digits.
+  keypad(stdscr, FALSE);
   nodelay(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   if (has_colors()) {

@@ -96,6 +96,29 @@ TEST(TerminalMatrix, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
   }
 }
 
+// Alt plus a key arrives as Esc and the key at once; neither half may act.
+TEST(TerminalMatrix, AltKeysAreKeysTheProgramDoesNotKnow) {
+  OnTerminal on("xterm-256color");
+  PtySession& session = on.session;
+  ASSERT_TRUE(on.shows("Enter Store Number"));
+  session.type("\x1bx");
+  session.type("1");
+  ASSERT_TRUE(on.shows("Select one of the following")) << "Alt+x ended the program";
+
+  session.type("2");
+  ASSERT_TRUE(on.shows("Enter a Valid Item No."));
+  session.type("1\x1bx2\r");
+  ASSERT_TRUE(on.shows("Enter Quantity 1-99")) << "Alt+x changed the item number";
+  EXPECT_EQ(session.textAt(5, 16, 3), "12_");
+  session.type("3\r");
+  ASSERT_TRUE(on.shows("Y = On List"));
+  session.pressEnter();
+  ASSERT_TRUE(on.shows("Enter = Update"));
+  session.type("\x1b" "1");
+  session.pressEnter();
+  EXPECT_TRUE(on.shows("Enter a Valid Item No.")) << "Alt+1 started field 1";
+}
+
 // In a terminal of exactly 25 rows the screen scrolls up one row to make
 // room for the cursor below it; a taller one has the room already.
 TEST(TerminalMatrix, TheLastScreenStaysWholeWithTheCursorBelowIt) {
