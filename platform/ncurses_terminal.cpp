@@ -24,6 +24,8 @@ void showSizeMessage() {
   wrefresh(stdscr);
 }
 
+constexpr std::chrono::milliseconds longOperationUpdate{40};
+
 bool inScreen(int row, int column) {
   return row >= 1 && row <= screenRows && column >= 1 && column <= screenColumns;
 }
@@ -46,6 +48,10 @@ void NcursesTerminal::clear(Color foreground, Color background) {
   for (int row = 1; row <= screenRows; ++row) {
     fill(row, foreground, background);
   }
+  useNormalColors(foreground, background);
+  // One clear of the terminal and the text on it, rather than every
+  // changed cell of the screen before.
+  clearok(stdscr, TRUE);
   drawAll();
 }
 
@@ -59,8 +65,11 @@ void NcursesTerminal::put(int row, int column, std::string_view bytes, Color for
     drawCell(row, column);
     ++column;
   }
-  // Long operations read no keys, so their counters are sent at once.
-  refresh();
+  // The screen is sent at each key wait; long operations wait for no key,
+  // so what they draw goes out now and then as well.
+  if (std::chrono::steady_clock::now() - lastRefresh_ >= longOperationUpdate) {
+    refresh();
+  }
 }
 
 void NcursesTerminal::scrollUp(Color foreground, Color background) {
@@ -81,6 +90,7 @@ void NcursesTerminal::placeCursor(int row, int column, bool visible) {
 }
 
 void NcursesTerminal::refresh() {
+  lastRefresh_ = std::chrono::steady_clock::now();
   if (showing_) {
     showCursor();
     wrefresh(stdscr);
@@ -152,12 +162,32 @@ void NcursesTerminal::sendCursorVisibility() {
   }
 }
 
+// Curses returns to pair 0 after every update and clears with it, so pair
+// 0 takes the colours of the last clear, which most of what follows is
+// drawn in; text and typed characters in them need no colour codes. The
+// clear has given every cell those colours, so none keeps an old pair 0.
+void NcursesTerminal::useNormalColors(Color foreground, Color background) {
+  if (!has_colors()) {
+    return;
+  }
+  const auto normal = std::make_pair(cursesForeground(foreground, COLORS).number,
+                                     cursesBackground(background));
+  if (normal == normal_) {
+    return;
+  }
+  pairs_.erase(normal);
+  normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
+}
+
 short NcursesTerminal::pairFor(short foreground, short background) {
   const auto key = std::make_pair(foreground, background);
+  if (key == normal_) {
+    return 0;
+  }
   if (const auto found = pairs_.find(key); found != pairs_.end()) {
     return found->second;
   }
-  const auto next = static_cast<short>(pairs_.size() + 1);
+  const auto next = static_cast<short>(++pairsMade_);
   if (next >= COLOR_PAIRS || init_pair(next, foreground, background) == ERR) {
     return 0;
   }

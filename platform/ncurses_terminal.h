@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -49,9 +50,16 @@ class NcursesTerminal : public Terminal {
   void showCursor();
   void sendCursorVisibility();
   short pairFor(short foreground, short background);
+  void useNormalColors(Color foreground, Color background);
+
+  static constexpr std::pair<short, short> noPair{-2, -2};
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
   std::map<std::pair<short, short>, short> pairs_;
+  int pairsMade_ = 0;
+  // The colours of pair 0, in curses numbers.
+  std::pair<short, short> normal_ = noPair;
+  std::chrono::steady_clock::time_point lastRefresh_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;

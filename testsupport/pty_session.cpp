@@ -2,6 +2,7 @@
 
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -190,7 +191,12 @@ void PtySession::start() {
       for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
         ::unsetenv(name);
       }
-      ::execl(options_.binary.c_str(), options_.binary.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> argv = {options_.binary.data()};
+      for (std::string& argument : options_.arguments) {
+        argv.push_back(argument.data());
+      }
+      argv.push_back(nullptr);
+      ::execv(options_.binary.c_str(), argv.data());
     }
     ::_exit(127);
   }
@@ -246,6 +252,7 @@ bool PtySession::readOutput(std::chrono::milliseconds wait) {
   char buffer[4096];
   const ssize_t got = ::read(master_, buffer, sizeof buffer);
   if (got > 0) {
+    bytesSent_ += static_cast<std::size_t>(got);
     emulator_->feed(std::string_view(buffer, static_cast<std::size_t>(got)));
     return true;
   }
@@ -260,9 +267,11 @@ bool PtySession::reapChild() {
     return true;
   }
   int status = 0;
-  if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) {
+  rusage usage = {};
+  if (child_ <= 0 || ::wait4(child_, &status, WNOHANG, &usage) != child_) {
     return false;
   }
+  peakResidentKib_ = usage.ru_maxrss;
   exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   // Whatever the program wrote last may still wait in the terminal.
   while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "testsupport/temporary_directory.h"
 
@@ -27,6 +28,8 @@ struct PtyOptions {
   std::string binary = PANTRYKEEP_BINARY;
   int rows = 25;
   int columns = 80;
+  // Given to the binary after its name.
+  std::vector<std::string> arguments = {};
 };
 
 // The built program on a pseudo-terminal, in a fresh directory of its own,
@@ -73,6 +76,10 @@ class PtySession {
   int cursorRow() const;
   int cursorColumn() const;
   bool cursorVisible() const { return cursorVisible_; }
+  // Every byte the program has sent so far.
+  std::size_t bytesSent() const { return bytesSent_; }
+  // The program's peak resident set in KiB once it has ended; -1 before.
+  long peakResidentKib() const { return peakResidentKib_; }
   // Whether the terminal is back in line mode with echo, as a shell wants it.
   bool lineModeRestored() const;
 
@@ -96,6 +103,8 @@ class PtySession {
   int exitStatus_ = -1;
   bool cursorVisible_ = true;
   bool outputClosed_ = false;
+  std::size_t bytesSent_ = 0;
+  long peakResidentKib_ = -1;
 };
 
 }  // namespace pantrykeep::testsupport
