@@ -67,6 +67,15 @@ struct Run {
   bool slowKeysDecoded = true;
 };
 
+void endWithEscape(PtySession& session, Run& run) {
+  settle(session);
+  const auto escape = Clock::now();
+  session.pressEscape();
+  session.waitForExit();
+  run.escapeMs = msSince(escape);
+  run.residentMib = static_cast<double>(session.peakResidentKib()) / 1024.0;
+}
+
 Run runProgram(const std::string& binary) {
   PtySession session(PtyOptions{.binary = binary});
   session.writeFile("PKEEP.CFG", pantrykeep::bench::nineStoresConfiguration());
@@ -114,12 +123,7 @@ Run runProgram(const std::string& binary) {
 
   session.type("0");
   require(session.waitForTextAt(23, 30, "Enter Store Number "), session, "the store prompt again");
-  settle(session);
-  const auto escape = Clock::now();
-  session.pressEscape();
-  session.waitForExit();
-  run.escapeMs = msSince(escape);
-  run.residentMib = static_cast<double>(session.peakResidentKib()) / 1024.0;
+  endWithEscape(session, run);
   return run;
 }
 
@@ -132,12 +136,7 @@ Run runPeer() {
   require(session.waitForText("Pantrykeep peer") && session.waitForText("OK"), session,
           "dialog's box");
   run.startMs = msSince(start);
-  settle(session);
-  const auto escape = Clock::now();
-  session.pressEscape();
-  session.waitForExit();
-  run.escapeMs = msSince(escape);
-  run.residentMib = static_cast<double>(session.peakResidentKib()) / 1024.0;
+  endWithEscape(session, run);
   return run;
 }
 

@@ -20,11 +20,12 @@ namespace {
 SCREEN* session = nullptr;
 bool cursorShaped = false;
 
-// CP437 glyphs need a UTF-8 locale to reach the terminal.
+// CP437 glyphs need a UTF-8 character set to reach the terminal; nothing
+// else of the locale is used, so only that part is loaded.
 void chooseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-    std::setlocale(LC_ALL, "C.UTF-8");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   }
 }
 
