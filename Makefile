@@ -1,7 +1,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build run test clean
+.PHONY: setup build run test install package demo screenshots clean
 
 setup:
 	@scripts/setup.sh
@@ -18,6 +18,23 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Two stocked stores in a fresh demo/, written by the program's own code.
+demo: build
+	rm -rf demo
+	mkdir demo
+	cd demo && ../$(BUILD_DIR)/seed_demo && ../$(BUILD_DIR)/pantrykeep
+
+# Redraws the README's pictures in docs/screenshots from scripted runs.
+screenshots: build
+	cmake --build $(BUILD_DIR) --target screenshots
 
 clean:
 	rm -rf $(BUILD_DIR)

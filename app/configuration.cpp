@@ -79,10 +79,7 @@ bool parseConfiguration(std::string_view text, Configuration& configuration) {
     }
     valueAt(configuration, index) = *value;
   }
-  for (std::size_t k = 0; k < configuration.storeOrder.texts.size(); ++k) {
-    configuration.storeOrder.texts[k] =
-        std::string(1, console::numberText(configuration.storeOrder.numbers[k]).back());
-  }
+  configuration.storeOrder.known = true;
   return true;
 }
 

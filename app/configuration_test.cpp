@@ -27,7 +27,7 @@ TEST(Configuration, WritesOneLineOfFourteenColumnZones) {
   EXPECT_EQ(files.bytes(configurationFileName).size(), 75u);
 }
 
-TEST(Configuration, ReadsBackWhatItWroteWithOrderTexts) {
+TEST(Configuration, ReadsBackWhatItWrote) {
   MemoryFiles files;
   files.setBytes(configurationFileName, zonedLine);
   Configuration configuration;
@@ -35,7 +35,7 @@ TEST(Configuration, ReadsBackWhatItWroteWithOrderTexts) {
   EXPECT_EQ(configuration.colorMonitor, 1);
   EXPECT_EQ(configuration.storeCount, 3);
   EXPECT_EQ(configuration.storeOrder.numbers, (std::array<std::int16_t, 4>{1, 2, 3, 0}));
-  EXPECT_EQ(configuration.storeOrder.texts, (std::array<std::string, 4>{"1", "2", "3", "0"}));
+  EXPECT_TRUE(configuration.storeOrder.known);
 }
 
 TEST(Configuration, ReadsCommaSeparatedValuesAlike) {
@@ -71,7 +71,7 @@ TEST(Configuration, UnreadableFilesKeepTheValuesReadBeforeTheFault) {
     EXPECT_FALSE(readConfiguration(files, configuration));
     EXPECT_EQ(configuration.colorMonitor, c.colorMonitor);
     EXPECT_EQ(configuration.storeCount, c.storeCount);
-    EXPECT_EQ(configuration.storeOrder.texts[0], "");
+    EXPECT_FALSE(configuration.storeOrder.known);
   }
 }
 

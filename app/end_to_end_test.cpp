@@ -6,11 +6,17 @@
 #include <string_view>
 #include <utility>
 
+#include "app/configuration.h"
+#include "store/store_state.h"
+#include "testsupport/item_file_bytes.h"
+#include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::app {
 namespace {
 
+using testsupport::atMainMenu;
+using testsupport::atStorePrompt;
 using testsupport::CellColors;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
@@ -21,48 +27,29 @@ constexpr int blue = 4;
 constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
 
-constexpr int itemFileSize = 9386;
+const Configuration colourOneStore = testsupport::configuration(1, 1);
 
-std::string configurationLine(int colorMonitor, int storeCount) {
-  std::string line;
-  for (const int value : {colorMonitor, storeCount, 0, 0, 0, 0}) {
-    std::string zone = " " + std::to_string(value) + " ";
-    zone.resize(14, ' ');
-    line += zone;
+// The store prompt listing the store the program has just built.
+testing::AssertionResult atPromptWithNewStore(PtySession& session) {
+  for (const auto& [row, text] : {std::pair{13, "1 - STORE 1"}, {15, "Enter Store Number "}}) {
+    if (testing::AssertionResult shown = session.waitForTextAt(row, 30, text); !shown) {
+      return shown;
+    }
   }
-  line.resize(73);
-  return line + "\r\n";
-}
-
-testing::AssertionResult shown(PtySession& session, bool found) {
-  if (found) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "the screen shows:\n" << session.screenText();
-}
-
-testing::AssertionResult atStorePrompt(PtySession& session) {
-  return shown(session, session.waitForTextAt(13, 30, "1 - STORE 1") &&
-                            session.waitForTextAt(15, 30, "Enter Store Number "));
-}
-
-testing::AssertionResult atMainMenu(PtySession& session) {
-  return shown(session, session.waitForTextAt(6, 21, "Select one of the following :") &&
-                            session.waitForText("    Enter Program Selection 0-7"));
+  return atStorePrompt(session);
 }
 
 constexpr std::string_view newStoreQuestion = "Enter Store # or Press Enter";
 
 // A configured directory whose one store file the program builds and
 // leaves empty.
-testing::AssertionResult startAtStorePrompt(PtySession& session, int colorMonitor = 1) {
-  session.writeFile("PKEEP.CFG", configurationLine(colorMonitor, 1));
-  session.start();
-  if (!session.waitForText(newStoreQuestion)) {
-    return shown(session, false);
+testing::AssertionResult startAtStorePrompt(PtySession& session, std::int16_t colorMonitor = 1) {
+  session.start({.configuration = testsupport::configuration(colorMonitor, 1)});
+  if (testing::AssertionResult asked = session.waitForText(newStoreQuestion); !asked) {
+    return asked;
   }
   session.pressEnter();
-  return atStorePrompt(session);
+  return atPromptWithNewStore(session);
 }
 
 bool sameColors(const CellColors& cell, int foreground, int background) {
@@ -72,25 +59,24 @@ bool sameColors(const CellColors& cell, int foreground, int background) {
 TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   PtySession session;
   session.start();
-  ASSERT_TRUE(shown(session, session.waitForTextAt(3, 25, "P A N T R Y K E E P")));
-  ASSERT_TRUE(shown(
-      session,
-      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
+  ASSERT_TRUE(session.waitForTextAt(3, 25, "P A N T R Y K E E P"));
+  ASSERT_TRUE(
+      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure"));
   session.pressEnter();
-  ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
+  ASSERT_TRUE(session.waitForText("Do You Have a Color Monitor"));
   session.pressEnter();
-  ASSERT_TRUE(shown(session, session.waitForText("How Many Stores")));
+  ASSERT_TRUE(session.waitForText("How Many Stores"));
   session.pressEnter();
-  ASSERT_TRUE(shown(session, session.waitForText("Are All Entries OK")));
+  ASSERT_TRUE(session.waitForText("Are All Entries OK"));
   session.pressEnter();
-  ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  ASSERT_TRUE(session.waitForText(newStoreQuestion));
   // Six values in 14-column zones: digits at columns 2, 16, 30, 44, 58 and 72.
   const std::string gap(12, ' ');
   EXPECT_EQ(session.readFile("PKEEP.CFG"),
             " 1" + gap + " 1" + gap + " 0" + gap + " 0" + gap + " 0" + gap + " 0 \r\n");
   session.pressEnter();
-  ASSERT_TRUE(atStorePrompt(session));
-  EXPECT_EQ(session.readFile("ITEM1.DAT").size(), static_cast<std::size_t>(itemFileSize));
+  ASSERT_TRUE(atPromptWithNewStore(session));
+  EXPECT_EQ(session.readFile("ITEM1.DAT").size(), store::itemFileSize);
 }
 
 // Typed characters are stored as CP437 bytes and shown as their glyphs; one
@@ -98,37 +84,28 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
 TEST(EndToEnd, TypedCharactersGoThroughTheCodePage) {
   PtySession session;
   session.start();
-  ASSERT_TRUE(shown(session, session.waitForText("Pantrykeep needs some additional")));
+  ASSERT_TRUE(session.waitForText("Pantrykeep needs some additional"));
   session.pressEnter();
-  ASSERT_TRUE(shown(session, session.waitForText("Do You Have a Color Monitor")));
+  ASSERT_TRUE(session.waitForText("Do You Have a Color Monitor"));
   EXPECT_TRUE(session.waitUntil([&] {
     return session.cursorVisible() && session.cursorRow() == 5 && session.cursorColumn() == 39;
   })) << "the entry has no visible cursor";
   session.type("\u20AC\u00E9\u00BD");
-  EXPECT_TRUE(shown(session, session.waitForTextAt(5, 39, "\u00E9\u00BD")));
+  EXPECT_TRUE(session.waitForTextAt(5, 39, "\u00E9\u00BD"));
 }
 
 // A store name holding an escape sequence and control bytes, as a damaged
 // or hand-edited file might.
 TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
-  std::string itemFile(itemFileSize, '\0');
-  for (int slot = 0; slot < 360; ++slot) {
-    itemFile[static_cast<std::size_t>(slot) * 26] = 'O';
-  }
-  std::string name = "\x1b[2J\x01\x0d\x0a\x07\x82";
-  name.resize(15, ' ');
-  itemFile.replace(360 * 26 + 1, name.size(), name);
+  const std::string itemFile =
+      testsupport::itemFileBytes({}, testsupport::storeRecord("\x1b[2J\x01\x0d\x0a\x07\x82"));
   PtySession session;
-  session.writeFile("PKEEP.CFG", configurationLine(1, 1));
-  session.writeFile("ITEM1.DAT", itemFile);
-  session.start();
-  ASSERT_TRUE(
-      shown(session, session.waitForTextAt(13, 30, "1 - \u2190[2J\u263A\u266A\u25D9\u2022\u00E9")));
+  session.start({.configuration = colourOneStore, .itemFiles = {{'1', itemFile}}});
+  ASSERT_TRUE(session.waitForTextAt(13, 30, "1 - \u2190[2J\u263A\u266A\u25D9\u2022\u00E9"));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
   EXPECT_EQ(session.readFile("ITEM1.DAT"), itemFile);
 }
 
-// With only eight colours bright white is light grey made bold.
 // Many terminals send these for Home, End and F1 whatever their terminfo
 // entry says; unread, they wipe the entry and type their tail into it.
 TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
@@ -137,18 +114,17 @@ TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
   for (const auto& [home, end] : forms) {
     SCOPED_TRACE(home + 1);
     PtySession session;
-    session.writeFile("PKEEP.CFG", configurationLine(1, 1));
-    session.start();
-    ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+    session.start({.configuration = colourOneStore});
+    ASSERT_TRUE(session.waitForText(newStoreQuestion));
     session.type(std::string("ab") + home + "X" + end + "Z");
-    EXPECT_TRUE(shown(session, session.waitForTextAt(16, 40, "XbZ ")));
+    EXPECT_TRUE(session.waitForTextAt(16, 40, "XbZ "));
   }
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.type("1");
   ASSERT_TRUE(atMainMenu(session));
   session.type("1");
-  ASSERT_TRUE(shown(session, session.waitForText("Press Enter for New Item")));
+  ASSERT_TRUE(session.waitForText("Press Enter for New Item"));
   session.type("\x1b[11~");
   EXPECT_TRUE(atMainMenu(session));
 }
@@ -157,20 +133,20 @@ TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
 // would send letters for the keypad's digits.
 TEST(EndToEnd, TheNumericKeypadTypesDigits) {
   PtySession session;
-  session.writeFile("PKEEP.CFG", configurationLine(1, 1));
-  session.start();
-  ASSERT_TRUE(shown(session, session.waitForText(newStoreQuestion)));
+  session.start({.configuration = colourOneStore});
+  ASSERT_TRUE(session.waitForText(newStoreQuestion));
   session.pressKeypad("1.5");
-  EXPECT_TRUE(shown(session, session.waitForTextAt(16, 40, "1.5")));
+  EXPECT_TRUE(session.waitForTextAt(16, 40, "1.5"));
   session.pressBackspace();
   session.pressBackspace();
   session.pressBackspace();
   session.pressKeypad("\r");
-  ASSERT_TRUE(atStorePrompt(session));
+  ASSERT_TRUE(atPromptWithNewStore(session));
   session.pressKeypad("1");
   EXPECT_TRUE(atMainMenu(session));
 }
 
+// With only eight colours bright white is light grey made bold.
 TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   struct Case {
     const char* term;
@@ -206,11 +182,11 @@ TEST(EndToEnd, ZeroAndF1AtTheMainMenuRestart) {
   session.type("1");
   ASSERT_TRUE(atMainMenu(session));
   session.type("0");
-  ASSERT_TRUE(atStorePrompt(session));
+  ASSERT_TRUE(atPromptWithNewStore(session));
   session.type("1");
   ASSERT_TRUE(atMainMenu(session));
   session.pressF(1);
-  ASSERT_TRUE(atStorePrompt(session));
+  ASSERT_TRUE(atPromptWithNewStore(session));
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(0)), -1) << "the program ended";
 }
 
@@ -277,10 +253,9 @@ TEST(EndToEnd, ATerminalThatCannotPlaceTheCursorIsRefused) {
   for (const char* term : {"dumb", "no-such-terminal"}) {
     SCOPED_TRACE(term);
     PtySession session(PtyOptions{.term = term});
-    session.writeFile("PKEEP.CFG", configurationLine(1, 1));
-    session.start();
+    session.start({.configuration = colourOneStore});
     EXPECT_EQ(session.waitForExit(), 0);
-    EXPECT_TRUE(shown(session, session.waitForText("pantrykeep: the terminal cannot be used")));
+    EXPECT_TRUE(session.waitForText("pantrykeep: the terminal cannot be used"));
     EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
   }
 }
@@ -298,9 +273,9 @@ TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.resize(20, 70);
-  ASSERT_TRUE(shown(session, session.waitForText("needs at least 80 columns by 25 rows")));
+  ASSERT_TRUE(session.waitForText("needs at least 80 columns by 25 rows"));
   session.resize(25, 80);
-  ASSERT_TRUE(atStorePrompt(session));
+  ASSERT_TRUE(atPromptWithNewStore(session));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
   session.type("1");
   ASSERT_TRUE(atMainMenu(session));
@@ -309,16 +284,12 @@ TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
 TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
   PtySession session(PtyOptions{.rows = 24, .columns = 80});
   session.start();
-  ASSERT_TRUE(shown(session, session.waitForText("needs at least 80 columns by 25 rows")));
+  ASSERT_TRUE(session.waitForText("needs at least 80 columns by 25 rows"));
   session.resize(25, 80);
-  ASSERT_TRUE(shown(
-      session,
-      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure")));
+  ASSERT_TRUE(
+      session.waitForTextAt(11, 8, "Pantrykeep needs some additional information to configure"));
   EXPECT_EQ(session.trimmedRow(3), "                        P A N T R Y K E E P");
 }
-
-constexpr std::string_view printerQuestion =
-    "Make Sure the Printer is Ready -- Press any Key to Continue";
 
 testing::AssertionResult askToPrintTheMasterListing(PtySession& session) {
   if (testing::AssertionResult started = startAtStorePrompt(session); !started) {
@@ -329,7 +300,7 @@ testing::AssertionResult askToPrintTheMasterListing(PtySession& session) {
     return menu;
   }
   session.type("3");
-  return shown(session, session.waitForText(printerQuestion));
+  return session.waitForText(testsupport::printerQuestion);
 }
 
 TEST(EndToEnd, PrintingAppendsToThePrinterFile) {
@@ -351,8 +322,7 @@ TEST(EndToEnd, APrinterThatCannotBeWrittenToIsNotReadyUntilFixed) {
   std::filesystem::create_directory(session.dir() / "LPT1.PRN");
   ASSERT_TRUE(askToPrintTheMasterListing(session));
   session.pressEnter();
-  ASSERT_TRUE(
-      shown(session, session.waitForTextAt(15, 10, " PRINTER IS NOT READY OR OUT OF PAPER")));
+  ASSERT_TRUE(session.waitForTextAt(15, 10, " PRINTER IS NOT READY OR OUT OF PAPER"));
   std::filesystem::remove(session.dir() / "LPT1.PRN");
   session.pressEnter();
   ASSERT_TRUE(atMainMenu(session));

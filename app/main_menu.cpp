@@ -14,10 +14,10 @@
 #include "reports/price_comparison.h"
 #include "reports/shopping_guide.h"
 #include "reports/shopping_list.h"
+#include "screens/clear_old_list.h"
 #include "screens/item_maintenance.h"
+#include "screens/rebuild_master.h"
 #include "screens/select_items.h"
-#include "store/clear_list.h"
-#include "store/rebuild_master.h"
 
 namespace pantrykeep::app {
 
@@ -45,9 +45,7 @@ constexpr MenuLine menuLines[] = {
 void drawMenu(console::Console& console, ProgramState& state) {
   console.normalColors();
   console.screen().clear();
-  state.store.keyCount = 0;
-  console.entryRow = 1;
-  console.entryColumn = 1;
+  console.setEntryPosition(1, 1);
   console::showPrompt(console, console::promptProgramSelection);
   console::printTitleLine(console, console::titleLine({console::blanks(7),
                                                         state.store.currentStoreName,
@@ -81,10 +79,10 @@ bool runOption(char option, console::Console& console, platform::Devices& device
       reports::runPriceComparison(reports, state.configuration.storeOrder);
       return true;
     case '7':
-      store::runClearShoppingList(console, state.store);
+      screens::runClearShoppingList(console, state.store);
       return true;
     case '8':
-      store::runRebuildMaster(console, state.store);
+      screens::runRebuildMaster(console, state.store);
       return true;
     case '9':
       setConfiguration(console, devices.files, state.configuration, false);

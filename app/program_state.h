@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/configuration.h"
+#include "console/console.h"
+#include "platform/devices.h"
 #include "reports/report_context.h"
 #include "store/store_state.h"
 
@@ -10,8 +12,11 @@ namespace pantrykeep::app {
 
 // Everything a restart throws away: a restart is a fresh ProgramState.
 struct ProgramState {
-  explicit ProgramState(platform::Files& files) : store(files) {}
+  explicit ProgramState(platform::Devices& devices)
+      : console(devices.terminal, devices.keyboard, devices.speaker), store(devices.files) {}
 
+  // Colours, entry position, prompt text and typed-ahead keys start afresh.
+  console::Console console;
   Configuration configuration;
   bool firstRun = false;
   store::StoreState store;

@@ -45,8 +45,7 @@ std::string ask(console::Console& console, int row, std::string_view question,
 void drawScreen(console::Console& console) {
   console.normalColors();
   console.screen().clear();
-  console.entryRow = 1;
-  console.entryColumn = 1;
+  console.setEntryPosition(1, 1);
   console::showPrompt(console, console::promptProgramSelection);
   console::printTitleLine(console,
                           console::titleLine({console::blanks(40), "Set Configuration"}));
@@ -71,8 +70,9 @@ void setDefaultOrder(Configuration& configuration) {
   static constexpr std::string_view defaults[] = {"0000", "1200", "1230", "1234"};
   const std::string_view digits = defaults[std::min(configuration.storeCount, std::int16_t{4}) - 1];
   for (std::size_t k = 0; k < digits.size(); ++k) {
-    configuration.storeOrder.texts[k] = std::string(1, digits[k]);
+    configuration.storeOrder.numbers[k] = static_cast<std::int16_t>(digits[k] - '0');
   }
+  configuration.storeOrder.known = true;
 }
 
 // Sets the number of stores; a changed number brings back the default order.
@@ -90,10 +90,10 @@ void askStoreCount(console::Console& console, Configuration& configuration) {
       continue;
     }
     if (*value != configuration.storeCount) {
-      configuration.storeOrder.texts = {};
+      configuration.storeOrder.known = false;
     }
     configuration.storeCount = *value;
-    if (configuration.storeOrder.texts[0].empty()) {
+    if (!configuration.storeOrder.known) {
       setDefaultOrder(configuration);
     }
     return;
@@ -102,8 +102,8 @@ void askStoreCount(console::Console& console, Configuration& configuration) {
 
 std::string joinedOrder(const Configuration& configuration) {
   std::string entry;
-  for (const std::string& text : configuration.storeOrder.texts) {
-    entry += text;
+  for (const std::int16_t number : configuration.storeOrder.numbers) {
+    entry += static_cast<char>('0' + number);
   }
   return entry;
 }

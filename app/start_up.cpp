@@ -14,6 +14,7 @@
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
 #include "platform/program_error.h"
+#include "screens/new_store_dialog.h"
 #include "store/item_file.h"
 
 namespace pantrykeep::app {
@@ -49,12 +50,20 @@ void showIntroduction(console::Console& console) {
   console::waitAnyKey(console);
 }
 
+// A store opened for the first time is built empty and offered a copy.
+void openStore(console::Console& console, ProgramState& state, char storeNumber) {
+  state.store.currentStoreNumber = storeNumber;
+  if (store::openStoreFile(console, state.store) == store::OpenedFile::built) {
+    screens::runNewStoreDialog(console, state.store, state.configuration.storeCount);
+  }
+  store::readCurrentStoreName(state.store);
+}
+
 // Opens every configured store once, building the missing ones, for the
 // names of the store list.
 void collectStoreNames(console::Console& console, ProgramState& state) {
   for (int n = 1; n <= state.configuration.storeCount; ++n) {
-    state.store.currentStoreNumber = static_cast<char>('0' + n);
-    store::openStoreFile(console, state.store, state.configuration.storeCount);
+    openStore(console, state, static_cast<char>('0' + n));
     store::readStoreNameForList(state.store, n);
   }
 }
@@ -79,17 +88,17 @@ Outcome selectStore(console::Console& console, platform::Devices& devices, Progr
       return Outcome::end;
     }
     if (key.size() == 1 && key[0] >= '1' && key[0] - '0' <= state.configuration.storeCount) {
-      state.store.currentStoreNumber = key[0];
-      store::openStoreFile(console, state.store, state.configuration.storeCount);
+      openStore(console, state, key[0]);
       showMainMenu(console, devices, state);
       return Outcome::restart;
     }
   }
 }
 
-Outcome startUp(console::Console& console, platform::Devices& devices, ProgramState& state) {
+Outcome startUp(platform::Devices& devices, ProgramState& state) {
+  console::Console& console = state.console;
   state.firstRun = !readConfiguration(devices.files, state.configuration);
-  console.reset(static_cast<platform::Color>(state.configuration.colorMonitor));
+  console.backgroundColor = static_cast<platform::Color>(state.configuration.colorMonitor);
   showBanner(console, state.configuration);
   if (state.firstRun) {
     showIntroduction(console);
@@ -126,14 +135,13 @@ void clearInGreyOnBlack(console::Console& console) {
 }  // namespace
 
 int runProgram(platform::Devices& devices) {
-  console::Console console(devices.terminal, devices.keyboard, devices.speaker);
   for (;;) {
-    ProgramState state(devices.files);
+    ProgramState state(devices);
     std::optional<platform::ErrorNumber> failure;
     try {
-      if (startUp(console, devices, state) == Outcome::end) {
+      if (startUp(devices, state) == Outcome::end) {
         state.store.closeAll();
-        clearInGreyOnBlack(console);
+        clearInGreyOnBlack(state.console);
         return 0;
       }
     } catch (const platform::EndRequested&) {
@@ -143,10 +151,10 @@ int runProgram(platform::Devices& devices) {
     }
     state.store.closeAll();
     if (failure) {
-      fatalStop(console, state.menuKey, *failure);
+      fatalStop(state.console, state.menuKey, *failure);
       return 0;
     }
-    clearInGreyOnBlack(console);
+    clearInGreyOnBlack(state.console);
   }
 }
 

@@ -49,9 +49,9 @@ TEST_F(StartUpTest, FirstRunConfiguresBuildsTheStoreAndEndsOnEsc) {
   EXPECT_EQ(t.files.bytes("PKEEP.CFG"),
             " 1             1             0             0             0             0 \r\n");
   const std::string& item = t.files.bytes("ITEM1.DAT");
-  ASSERT_EQ(item.size(), 9386u);
-  EXPECT_EQ(item.substr(0, 26), "O" + std::string(25, '\0'));
-  EXPECT_EQ(item.substr(360 * 26, 26),
+  ASSERT_EQ(item.size(), store::itemFileSize);
+  EXPECT_EQ(item.substr(0, platform::recordSize), "O" + std::string(25, '\0'));
+  EXPECT_EQ(item.substr(item.size() - platform::recordSize),
             std::string("USTORE 1        ") + std::string(9, '\0') + "N");
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(t.terminal.trimmedRow(row), "") << row;

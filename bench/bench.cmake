@@ -2,8 +2,10 @@
 find_package(benchmark QUIET)
 add_executable(pantrykeep_session_figures EXCLUDE_FROM_ALL
   bench/session_figures.cpp bench/full_store.cpp testsupport/item_file_bytes.cpp
+  testsupport/test_items.cpp testsupport/memory_files.cpp
   testsupport/pty_session.cpp testsupport/temporary_directory.cpp)
-target_link_libraries(pantrykeep_session_figures PRIVATE pantrykeep_core PkgConfig::VTERM util)
+target_link_libraries(pantrykeep_session_figures PRIVATE pantrykeep_core GTest::gtest
+                      PkgConfig::VTERM util)
 target_compile_definitions(pantrykeep_session_figures PRIVATE
                            PANTRYKEEP_BINARY="$<TARGET_FILE:pantrykeep>")
 add_dependencies(pantrykeep_session_figures pantrykeep)

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "bench/full_store.h"
+#include "app/configuration.h"
+#include "testsupport/memory_files.h"
 #include "testsupport/pty_session.h"
 
 namespace {
@@ -78,7 +80,11 @@ void endWithEscape(PtySession& session, Run& run) {
 
 Run runProgram(const std::string& binary) {
   PtySession session(PtyOptions{.binary = binary});
-  session.writeFile("PKEEP.CFG", pantrykeep::bench::nineStoresConfiguration());
+  // Written before the clock starts.
+  pantrykeep::testsupport::MemoryFiles files;
+  pantrykeep::app::writeConfiguration(files, pantrykeep::bench::nineStores());
+  session.writeFile(pantrykeep::app::configurationFileName,
+                    files.bytes(pantrykeep::app::configurationFileName));
   for (int store = 1; store <= 9; ++store) {
     session.writeFile("ITEM" + std::to_string(store) + ".DAT",
                       pantrykeep::bench::fullStoreBytes(store));

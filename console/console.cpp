@@ -1,7 +1,5 @@
 #include "console/console.h"
 
-#include <cmath>
-
 namespace pantrykeep::console {
 
 namespace {
@@ -9,8 +7,6 @@ constexpr int errorToneHz = 100;
 constexpr int errorToneTicks = 20;
 constexpr int beepHz = 800;
 constexpr int beepTicks = 1;
-
-int nearestCell(float position) { return static_cast<int>(std::nearbyint(position)); }
 }  // namespace
 
 Console::Console(platform::Terminal& terminal, platform::Keyboard& keyboard,
@@ -33,16 +29,11 @@ void Console::errorTone() { speaker_.tone(errorToneHz, errorToneTicks); }
 
 void Console::beep() { speaker_.tone(beepHz, beepTicks); }
 
-void Console::locateEntry(bool visible) {
-  screen_.locate(nearestCell(entryRow), nearestCell(entryColumn), visible);
+void Console::setEntryPosition(int row, int column) {
+  entryRow_ = row;
+  entryColumn_ = column;
 }
 
-void Console::reset(Color background) {
-  backgroundColor = background;
-  entryRow = 1;
-  entryColumn = 1;
-  promptText.clear();
-  keys_.reset();
-}
+void Console::locateEntry(bool visible) { screen_.locate(entryRow_, entryColumn_, visible); }
 
 }  // namespace pantrykeep::console

@@ -10,7 +10,7 @@ namespace pantrykeep::console {
 
 // The console conventions every screen shares: the screen with its colour
 // scheme, the keys, the tone, and the entry position the prompt line
-// returns the cursor to.
+// returns the cursor to. A restart builds a fresh one.
 class Console {
  public:
   Console(platform::Terminal& terminal, platform::Keyboard& keyboard,
@@ -28,17 +28,16 @@ class Console {
   void errorTone();
   // The short bell of a refused key, unlike the long error tone.
   void beep();
-  // Cursor to the entry position, rounded to whole cells.
+  // Where the prompt line returns the cursor to.
+  void setEntryPosition(int row, int column);
   void locateEntry(bool visible);
-  // Back to the state of a fresh start-up.
-  void reset(Color background);
 
   Color backgroundColor = platform::colors::black;
-  float entryRow = 1;
-  float entryColumn = 1;
   std::string promptText;
 
  private:
+  int entryRow_ = 1;
+  int entryColumn_ = 1;
   Screen screen_;
   KeyInput keys_;
   platform::Speaker& speaker_;

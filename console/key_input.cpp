@@ -53,12 +53,6 @@ void KeyInput::pollCancel() {
   }
 }
 
-void KeyInput::reset() {
-  f1Text_.clear();
-  pending_.clear();
-  cancelHandler_ = nullptr;
-}
-
 bool KeyInput::trapCancel(const std::string& key) {
   if (key != f10Key || !cancelArmed()) {
     return false;

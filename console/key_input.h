@@ -25,8 +25,6 @@ class KeyInput {
   // Takes the keys already waiting without blocking: F10 runs the handler,
   // every other key is kept for the next readKey.
   void pollCancel();
-  // Drops typed-ahead keys and both assignments, as after a restart.
-  void reset();
 
  private:
   // True when the key was F10 and the trap took it.

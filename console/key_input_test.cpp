@@ -95,16 +95,5 @@ TEST_F(KeyInputTest, HandlerMayDisarmItself) {
   EXPECT_EQ(cancels, 1);
 }
 
-TEST_F(KeyInputTest, ResetDropsTypedAheadKeysAndAssignments) {
-  input.assignF1("x");
-  input.armCancel([this] { ++cancels; });
-  keyboard.queueForPoll("a");
-  input.pollCancel();
-  input.reset();
-  EXPECT_FALSE(input.cancelArmed());
-  keyboard.press(f1);
-  EXPECT_EQ(input.readKey(), f1);
-}
-
 }  // namespace
 }  // namespace pantrykeep::console

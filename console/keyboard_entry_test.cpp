@@ -158,8 +158,7 @@ TEST(KeyboardEntryCursor, ShowsWhileALineIsTypedAndIsPutBackAfter) {
 }
 
 TEST_F(KeyboardEntry, EditingTouchesOnlyTheEntryCells) {
-  t.console.entryRow = 4;
-  t.console.entryColumn = 10;
+  t.console.setEntryPosition(4, 10);
   t.console.screen().locate(4, 70);
   t.console.screen().print("keep");
   entryField(t.console, 5);
@@ -234,11 +233,10 @@ TEST_F(KeyboardEntry, F1TypesEndAndEnter) {
   EXPECT_EQ(typedEntry(t.console), "7");
 }
 
-TEST_F(KeyboardEntry, EntryFieldClearsAndMarksTheFieldAtTheRoundedPosition) {
+TEST_F(KeyboardEntry, EntryFieldClearsAndMarksTheFieldAtTheEntryPosition) {
   t.console.screen().locate(8, 1);
   t.console.screen().print(std::string(80, '#'));
-  t.console.entryRow = 7.6f;
-  t.console.entryColumn = 20.4f;
+  t.console.setEntryPosition(8, 20);
   entryField(t.console, 3);
   EXPECT_EQ(t.terminal.rowText(8),
             std::string(19, '#') + "___" + std::string(51, ' ') + std::string(7, '#'));
@@ -248,8 +246,7 @@ TEST_F(KeyboardEntry, EntryFieldClearsAndMarksTheFieldAtTheRoundedPosition) {
 }
 
 TEST_F(KeyboardEntry, EntryFieldNearTheRightEdgeStaysOnItsRow) {
-  t.console.entryRow = 5;
-  t.console.entryColumn = 70;
+  t.console.setEntryPosition(5, 70);
   entryField(t.console, 2);
   EXPECT_EQ(t.terminal.textAt(5, 70, 11), "__         ");
   EXPECT_FALSE(t.terminal.written(6, 1));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace pantrykeep::console {
 
@@ -181,8 +182,15 @@ std::string withoutBlanks(std::string_view text) {
   return out;
 }
 
-double radixValue(std::string_view digits, int radix) {
+// A number read from the front of a blank-free, upper-case text: its value
+// and how many characters it took (none when no number stands there).
+struct NumberRead {
   double value = 0;
+  std::size_t length = 0;
+};
+
+NumberRead radixRead(std::string_view digits, int radix) {
+  NumberRead read;
   for (char c : digits) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
                       : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
@@ -190,9 +198,10 @@ double radixValue(std::string_view digits, int radix) {
     if (digit >= radix) {
       break;
     }
-    value = value * radix + digit;
+    read.value = read.value * radix + digit;
+    ++read.length;
   }
-  return value;
+  return read;
 }
 
 std::size_t skipDigits(const std::string& s, std::size_t i) {
@@ -202,7 +211,7 @@ std::size_t skipDigits(const std::string& s, std::size_t i) {
   return i;
 }
 
-double decimalValue(const std::string& s) {
+NumberRead decimalRead(const std::string& s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     ++i;
@@ -213,7 +222,7 @@ double decimalValue(const std::string& s) {
     i = skipDigits(s, i + 1);
   }
   if (s.find_first_of("0123456789", mantissaStart) >= i) {
-    return 0;
+    return {};
   }
   std::string number = s.substr(0, i);
   if (i < s.size() && (s[i] == 'E' || s[i] == 'D')) {
@@ -224,9 +233,23 @@ double decimalValue(const std::string& s) {
     const std::size_t end = skipDigits(s, j);
     if (end > j) {
       number += 'E' + s.substr(i + 1, end - i - 1);
+      i = end;
     }
   }
-  return std::strtod(number.c_str(), nullptr);
+  return {std::strtod(number.c_str(), nullptr), i};
+}
+
+NumberRead readNumber(const std::string& s) {
+  for (const auto& [prefix, radix] : {std::pair{"&H", 16}, std::pair{"&O", 8}}) {
+    if (s.starts_with(prefix)) {
+      NumberRead read = radixRead(std::string_view(s).substr(2), radix);
+      if (read.length > 0) {
+        read.length += 2;
+      }
+      return read;
+    }
+  }
+  return decimalRead(s);
 }
 
 }  // namespace
@@ -252,15 +275,15 @@ std::string numberText(float value) {
   return (d.negative ? "-" : " ") + singleDigits(d);
 }
 
-double numberValue(std::string_view text) {
+double numberValue(std::string_view text) { return readNumber(withoutBlanks(text)).value; }
+
+std::optional<double> wholeNumberValue(std::string_view text) {
   const std::string s = withoutBlanks(text);
-  if (s.size() >= 2 && s[0] == '&' && s[1] == 'H') {
-    return radixValue(std::string_view(s).substr(2), 16);
+  const NumberRead read = readNumber(s);
+  if (read.length == 0 || read.length != s.size()) {
+    return std::nullopt;
   }
-  if (s.size() >= 2 && s[0] == '&' && s[1] == 'O') {
-    return radixValue(std::string_view(s).substr(2), 8);
-  }
-  return decimalValue(s);
+  return read.value;
 }
 
 std::optional<std::int16_t> integerOf(double value) {

@@ -22,6 +22,8 @@ std::string numberText(float value);
 // The number a typed text stands for; blanks anywhere are skipped, reading
 // stops at the first character that cannot continue it, no number gives 0.
 double numberValue(std::string_view text);
+// The number value when the whole text, blanks aside, is one number.
+std::optional<double> wholeNumberValue(std::string_view text);
 
 // Nearest integer, an exact half to the even neighbour; none outside the
 // 16-bit range, which callers refuse like any bad value.

@@ -121,6 +121,24 @@ TEST(NumberFormat, NumberValueOfTypedTexts) {
   }
 }
 
+TEST(NumberFormat, WholeNumberValueTakesOnlyTextsThatAreOneNumber) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {" 12 ", 12},          {"1 2", 12},          {"&H1F", 31},         {"1.5E-1", 0.15},
+      {"1.", 1},             {"-.5", -0.5},        {"", std::nullopt},   {"abc", std::nullopt},
+      {"12abc", std::nullopt}, {"1,29", std::nullopt}, {"1.2.3", std::nullopt},
+      {"1E", std::nullopt},  {"&H", std::nullopt}, {"&O19", std::nullopt}, {"-", std::nullopt},
+      {".", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(wholeNumberValue(c.text), c.value);
+  }
+}
+
 TEST(NumberFormat, IntegerOfRoundsHalvesToEvenWithinSixteenBits) {
   struct Case {
     double value;

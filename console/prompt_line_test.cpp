@@ -41,10 +41,9 @@ TEST_F(PromptLine, ShorterMessageWipesTheLongerOne) {
   EXPECT_EQ(t.terminal.rowText(25), padded(promptYesNo));
 }
 
-TEST_F(PromptLine, ReturnsTheHiddenCursorToTheRoundedEntryPositionInColourFifteen) {
+TEST_F(PromptLine, ReturnsTheHiddenCursorToTheEntryPositionInColourFifteen) {
   t.console.backgroundColor = platform::colors::blue;
-  t.console.entryRow = 6.5f;  // an exact half goes to the even row
-  t.console.entryColumn = 31.6f;
+  t.console.setEntryPosition(6, 32);
   showPrompt(t.console, promptQuantity);
   EXPECT_EQ(t.terminal.cursorRow(), 6);
   EXPECT_EQ(t.terminal.cursorColumn(), 32);

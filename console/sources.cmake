@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
   console/prompt_line.cpp
   console/screen.cpp
   console/screen_frame.cpp
+  console/working_line.cpp
 )
 list(APPEND TEST_SOURCES
   console/key_input_test.cpp
@@ -13,4 +14,5 @@ list(APPEND TEST_SOURCES
   console/number_format_test.cpp
   console/prompt_line_test.cpp
   console/screen_test.cpp
+  console/working_line_test.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "platform/curses_session.h"
 #include "platform/file_printer.h"
@@ -29,6 +30,8 @@ std::terminate_handler previousTerminate = nullptr;
 }  // namespace
 
 struct RealDevices::Parts {
+  explicit Parts(std::string printerPath) : printer(std::move(printerPath)) {}
+
   NcursesTerminal terminal;
   NcursesKeyboard keyboard{terminal};
   TerminalBell bell;
@@ -37,7 +40,8 @@ struct RealDevices::Parts {
   Devices devices{terminal, keyboard, bell, printer, files};
 };
 
-RealDevices::RealDevices() : parts_(std::make_unique<Parts>()) {
+RealDevices::RealDevices(std::string printerPath)
+    : parts_(std::make_unique<Parts>(std::move(printerPath))) {
   previousTerminate = std::set_terminate(restoreAndTerminate);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/devices.h"
 
 namespace pantrykeep::platform {
 
 // The devices of a real run: the terminal through ncursesw, the bell,
-// LPT1.PRN as the printer and the current directory. The terminal is
+// the printer file and the current directory. The terminal is
 // restored when this ends, and on SIGINT, SIGTERM and SIGHUP.
 class RealDevices {
  public:
-  RealDevices();
+  explicit RealDevices(std::string printerPath);
   ~RealDevices();
   RealDevices(const RealDevices&) = delete;
   RealDevices& operator=(const RealDevices&) = delete;

@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
-  platform/cp437.cpp
   platform/curses_session.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp
@@ -10,6 +9,7 @@ list(APPEND CORE_SOURCES
   platform/posix_files.cpp
   platform/real_devices.cpp
   platform/terminal_bell.cpp
+  platform/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
@@ -19,4 +19,5 @@ list(APPEND TEST_SOURCES
   platform/key_decoding_test.cpp
   platform/posix_files_test.cpp
   platform/terminal_matrix_end_to_end_test.cpp
+  platform/utf8_test.cpp
 )

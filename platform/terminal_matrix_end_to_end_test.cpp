@@ -7,16 +7,13 @@
 #include "store/item_record.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::platform {
 namespace {
 
 using testsupport::PtyOptions;
 using testsupport::PtySession;
-
-// Monochrome, one store, no comparison order.
-const std::string oneStore =
-    " 0            1             0             0             0             0 \r\n";
 
 // Terminal descriptions people work in; each shows and hides the cursor
 // in its own way.
@@ -27,11 +24,10 @@ class OnTerminal {
  public:
   explicit OnTerminal(const char* term, int rows = 25)
       : session(PtyOptions{.term = term, .rows = rows}) {
-    store::ItemRecord bread = testsupport::usedItem("BREAD", 3, 1.29F, 0);
-    bread.onList = ' ';
-    session.writeFile("PKEEP.CFG", oneStore);
-    session.writeFile("ITEM1.DAT", testsupport::itemFileBytes({{12, bread}}));
-    session.start();
+    const store::ItemRecord bread = testsupport::offList(
+        testsupport::item({.description = "BREAD", .row = 3, .price = 1.29F, .quantity = 0}));
+    session.start({.configuration = testsupport::configuration(0, 1),
+                   .itemFiles = {{'1', testsupport::itemFileBytes({{12, bread}})}}});
   }
 
   testing::AssertionResult shows(std::string_view text) {

@@ -5,66 +5,58 @@
 
 #include "store/item_record.h"
 #include "testsupport/item_file_bytes.h"
+#include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::reports {
 namespace {
 
-// Colour monitor, two stores, the comparison order 1, 2, none, none.
-const std::string configuration =
-    " 1            2             1             2             0             0 \r\n";
-
-testing::AssertionResult shows(testsupport::PtySession& session, std::string_view text) {
-  if (session.waitForText(text)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "no \"" << text << "\" on the screen:\n"
-                                     << session.screenText();
-}
+using testsupport::atMainMenu;
+using testsupport::configuration;
+using testsupport::endProgram;
+using testsupport::itemFileBytes;
+using testsupport::openStore;
+using testsupport::printerQuestion;
+using testsupport::PtySession;
+using testsupport::storeRecord;
 
 store::ItemRecord item(std::string_view description, std::int16_t row, float price, char taxable) {
-  store::ItemRecord record = testsupport::usedItem(description, row, price);
-  record.taxable = taxable;
-  return record;
+  return testsupport::item(
+      {.description = description, .row = row, .taxable = taxable, .price = price});
 }
 
 // The built program on a real terminal, two stores on disk, store 1 chosen.
 class ListingsOnTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    session.writeFile("PKEEP.CFG", configuration);
-    session.writeFile("ITEM1.DAT",
-                      testsupport::itemFileBytes(
-                          {{2, item("MILK", 3, 1.29F, ' ')}, {5, item("BREAD", 1, 2.49F, 'Y')}},
-                          testsupport::storeRecord("CORNER MARKET")));
-    session.writeFile("ITEM2.DAT",
-                      testsupport::itemFileBytes(
-                          {{1, item("BREAD", 2, 2.49F, ' ')}, {7, item("MILK", 4, 1.19F, ' ')}},
-                          testsupport::storeRecord("FRESH FOODS")));
-    session.start();
-    ASSERT_TRUE(shows(session, "Enter Store Number"));
-    session.type("1");
-    ASSERT_TRUE(shows(session, "Select one of the following"));
+    const std::string cornerMarket =
+        itemFileBytes({{2, item("MILK", 3, 1.29F, ' ')}, {5, item("BREAD", 1, 2.49F, 'Y')}},
+                      storeRecord("CORNER MARKET"));
+    const std::string freshFoods =
+        itemFileBytes({{1, item("BREAD", 2, 2.49F, ' ')}, {7, item("MILK", 4, 1.19F, ' ')}},
+                      storeRecord("FRESH FOODS"));
+    // Colour monitor, two stores, the comparison order 1, 2, none, none.
+    session.start({.configuration = configuration(1, 2, {1, 2, 0, 0}),
+                   .itemFiles = {{'1', cornerMarket}, {'2', freshFoods}}});
+    ASSERT_TRUE(openStore(session));
   }
 
   // Runs a report option through the printer-ready prompt back to the menu.
   void print(char option) {
     session.type(std::string(1, option));
-    ASSERT_TRUE(shows(session, "Make Sure the Printer is Ready"));
+    ASSERT_TRUE(session.waitForTextInRow(12, printerQuestion));
     session.pressEnter();
-    ASSERT_TRUE(shows(session, "Select one of the following"));
+    ASSERT_TRUE(atMainMenu(session));
   }
 
   // Back to the store prompt, Esc, and the printed bytes once it has ended.
   std::string printedAfterExit() {
-    session.type("0");
-    EXPECT_TRUE(shows(session, "Enter Store Number"));
-    session.pressEscape();
-    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(endProgram(session));
     return session.readFile("LPT1.PRN");
   }
 
-  testsupport::PtySession session;
+  PtySession session;
 };
 
 const std::string masterListing =
@@ -78,12 +70,12 @@ const std::string masterListing =
     "\f";
 
 TEST_F(ListingsOnTerminal, MasterListingPrintsEveryItemAlphabetically) {
-  print('3');
+  ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(), masterListing);
 }
 
 TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
-  print('4');
+  ASSERT_NO_FATAL_FAILURE(print('4'));
   EXPECT_EQ(printedAfterExit(),
             "Store # 1   CORNER MARKET  \r\n"
             "  5  [] BREAD                  \r\n"
@@ -93,8 +85,8 @@ TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
 
 // The master listing after the comparison shows store 1's file is open again.
 TEST_F(ListingsOnTerminal, PriceComparisonMarksTheLowerPriceAndKeepsTheStoreOpen) {
-  print('6');
-  print('3');
+  ASSERT_NO_FATAL_FAILURE(print('6'));
+  ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(),
             "  Pantrykeep 2.0    Price Comparision Report  Store # 1  CORNER MARKET  \r\n"
             "\r\n"

@@ -1,6 +1,7 @@
 #include "reports/master_listing.h"
 
 #include <string>
+#include <vector>
 
 #include "console/number_format.h"
 #include "console/screen_frame.h"
@@ -48,15 +49,16 @@ std::string itemLine(int itemNumber, const store::ItemRecord& record) {
 void runMasterListing(ReportContext& context) {
   const std::string title = masterTitle(context.store);
   console::drawFrame(context.console, title);
-  loadSortedKeys(context, store::loadAlphabetical);
+  const std::vector<std::string> keys =
+      store::loadSortedKeys(context.console, context.store, store::LoadMode::alphabetical);
 
   ReportOutput output(context);
   startPrinting(output, context, statusText);
   PrintedPages pages(output, context.report, [&] { printHeading(output, title); });
   pages.startPage();
   store::StoreState& state = context.store;
-  for (int k = 1; k <= state.keyCount; ++k) {
-    const int itemNumber = store::itemNumberOfKey(state.sortKeys[k]);
+  for (const std::string& key : keys) {
+    const int itemNumber = store::itemNumberOfKey(key);
     state.readRecord(itemNumber);
     output.text(itemLine(itemNumber, state.currentRecord));
     output.endLine();

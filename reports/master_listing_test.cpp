@@ -4,11 +4,15 @@
 
 #include <cstdio>
 
-#include "reports/listing_fixture.h"
+#include "testsupport/listing_fixture.h"
 #include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
+
+using testsupport::ListingTest;
+using testsupport::numberedItems;
+using testsupport::printedPages;
 
 const std::string heading =
     "  Pantrykeep 2.0    Shopping Master Listing   Store # 1  CORNER MARKET  \r\n"
@@ -20,15 +24,13 @@ const std::string heading =
 // One line of numberedItems(), laid out independently of the report.
 std::string numberedLine(int i) {
   char line[64];
-  std::snprintf(line, sizeof line, "%3d   ITEM %03d          %2d       %6.2f\r\n", i, i, i % 100,
-                1.25);
+  std::snprintf(line, sizeof line, "%3d   ITEM %03d           1         1.00\r\n", i, i);
   return line;
 }
 
 store::ItemRecord item(std::string_view description, std::int16_t row, float price, char taxable) {
-  store::ItemRecord record = testsupport::usedItem(description, row, price);
-  record.taxable = taxable;
-  return record;
+  return testsupport::item(
+      {.description = description, .row = row, .taxable = taxable, .price = price});
 }
 
 class MasterListingTest : public ListingTest {
@@ -85,7 +87,7 @@ TEST_F(MasterListingTest, F10OnThe55thLineStopsAfterThePageBreak) {
     expected += numberedLine(i);
   }
   EXPECT_EQ(t.printer.printed(), expected + "\f" + heading + "\f");
-  EXPECT_EQ(rs.cancelRequest, 0);
+  EXPECT_FALSE(rs.cancelRequest);
 }
 
 }  // namespace

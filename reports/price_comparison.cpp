@@ -43,7 +43,7 @@ class CurrentStoreReopen {
   CurrentStoreReopen& operator=(const CurrentStoreReopen&) = delete;
 
   void reopen() {
-    state_.channel1 = state_.files->openRecords(store::itemFileName(state_.currentStoreNumber));
+    state_.channel1 = state_.files.openRecords(store::itemFileName(state_.currentStoreNumber));
     reopened_ = true;
   }
 
@@ -73,13 +73,12 @@ void showNoFiles(console::Console& console) {
 std::vector<std::string> loadStore(ReportContext& context, const std::string& fileName) {
   store::StoreState& state = context.store;
   std::vector<std::string> keys;
-  if (!state.files->exists(fileName)) {
+  if (!state.files.exists(fileName)) {
     return keys;
   }
-  state.channel1 = state.files->openRecords(fileName);
+  state.channel1 = state.files.openRecords(fileName);
   if (state.channel1->length() > 0) {
-    loadSortedKeys(context, store::loadPrices);
-    keys.assign(state.sortKeys.begin() + 1, state.sortKeys.begin() + 1 + state.keyCount);
+    keys = store::loadSortedKeys(context.console, state, store::LoadMode::prices);
   }
   state.channel1.reset();
   return keys;
@@ -93,7 +92,7 @@ ComparisonLists loadStores(ReportContext& context, const StoreOrder& order) {
     if ((p == 2 && !third) || (p == 3 && !fourth)) {
       continue;
     }
-    lists[p] = loadStore(context, "ITEM" + order.texts[p] + ".DAT");
+    lists[p] = loadStore(context, store::itemFileName(static_cast<char>('0' + order.numbers[p])));
   }
   return lists;
 }

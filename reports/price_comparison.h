@@ -2,16 +2,16 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "reports/report_context.h"
 
 namespace pantrykeep::reports {
 
-// The configured store order: store numbers, 0 for none, and their digits.
+// The configured store order: store numbers 0 to 9, 0 for none.
 struct StoreOrder {
   std::array<std::int16_t, 4> numbers{};
-  std::array<std::string, 4> texts;
+  // False until a whole configuration was read or a default order was set.
+  bool known = false;
 };
 
 // Menu option 6: each item of the first store with its price at up to four

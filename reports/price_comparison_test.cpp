@@ -5,23 +5,24 @@
 #include <algorithm>
 
 #include "platform/program_error.h"
-#include "reports/listing_fixture.h"
+#include "testsupport/listing_fixture.h"
 #include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
 
+using testsupport::ListingTest;
+using testsupport::numberedItems;
+using testsupport::printedPages;
+
 StoreOrder storeOrder(std::array<std::int16_t, 4> numbers) {
   StoreOrder order;
   order.numbers = numbers;
-  for (std::size_t p = 0; p < numbers.size(); ++p) {
-    order.texts[p] = std::to_string(numbers[p]);
-  }
   return order;
 }
 
 store::ItemRecord priced(std::string_view description, float price) {
-  return testsupport::usedItem(description, 1, price);
+  return testsupport::item({.description = description, .price = price});
 }
 
 const std::string titleOfStore1 =
@@ -73,7 +74,7 @@ class PriceComparisonTest : public ListingTest {
 
 TEST_F(PriceComparisonTest, FewerThanTwoStoresPrintNothing) {
   for (const StoreOrder& order : {storeOrder({1, 0, 3, 4}), storeOrder({0, 2, 3, 4})}) {
-    SCOPED_TRACE(order.texts[0] + order.texts[1]);
+    SCOPED_TRACE(std::to_string(order.numbers[0]) + std::to_string(order.numbers[1]));
     writeStore('1', {{1, priced("MILK", 1.0F)}});
     t.files.clearLog();
     keyboard.pressEnter();

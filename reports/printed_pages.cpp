@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "reports/report_output.h"
-#include "store/record_loading.h"
-#include "store/store_state.h"
 
 namespace pantrykeep::reports {
 
@@ -29,12 +27,6 @@ void printHeadingTitle(ReportOutput& output, std::string_view title) {
   output.text("  ");
   output.text(title);
   output.endLine();
-}
-
-void loadSortedKeys(ReportContext& context, int loadMode) {
-  context.store.loadMode = loadMode;
-  store::loadRecords(context.console, context.store);
-  store::sortRecords(context.console, context.store);
 }
 
 void startPrinting(ReportOutput& output, ReportContext& context, std::string_view statusText) {

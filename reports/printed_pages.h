@@ -30,9 +30,6 @@ class PrintedPages {
 // Two blanks and the title line: how a heading block begins.
 void printHeadingTitle(ReportOutput& output, std::string_view title);
 
-// The records of channel 1 into the sort keys, sorted, in `loadMode`'s form.
-void loadSortedKeys(ReportContext& context, int loadMode);
-
 // The printer-ready prompt, then the report's status text on row 12.
 void startPrinting(ReportOutput& output, ReportContext& context, std::string_view statusText);
 

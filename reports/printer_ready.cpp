@@ -7,6 +7,7 @@
 #include "console/keyboard_entry.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
+#include "console/working_line.h"
 #include "platform/printer.h"
 
 namespace pantrykeep::reports {
@@ -42,13 +43,13 @@ void waitPrinterReady(console::Console& console, platform::Printer& printer) {
   while (!printerReady(readPrinterStatus(printer))) {
     showPrinterNotReady(console);
   }
-  console::printAt(console, 12, 1, console::blanks(75));
+  console::wipeWorkingLine(console, 75);
 }
 
 void printerReadyPrompt(console::Console& console, platform::Printer& printer,
                         std::function<void()> onCancel) {
-  console::printAt(console, 12, 1, console::blanks(79));
-  console.screen().locate(12, 12, false);
+  console::wipeWorkingLine(console, 79);
+  console.screen().locate(console::workingRow, 12, false);
   console.normalColors();
   console.screen().print(makeReadyText);
   console.screen().endLine();

@@ -4,10 +4,12 @@
 
 #include <string>
 
-#include "reports/report_fixture.h"
+#include "testsupport/report_fixture.h"
 
 namespace pantrykeep::reports {
 namespace {
+
+using testsupport::ReportFixture;
 
 constexpr const char* makeReady =
     "           Make Sure the Printer is Ready -- Press any Key to Continue";

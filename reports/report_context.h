@@ -14,11 +14,13 @@ struct StoreState;
 
 namespace pantrykeep::reports {
 
+enum class Output { printer, screen };
+
 // Report state shared by the four reports; lives from start-up to restart.
 struct ReportState {
   std::int16_t pageLineCount = 0;
-  std::int16_t cancelRequest = 0;
-  char outputMode = 'P';
+  bool cancelRequest = false;
+  Output output = Output::printer;
 };
 
 // What a report run works with.

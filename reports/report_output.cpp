@@ -7,6 +7,7 @@
 #include "console/keyboard_entry.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
+#include "console/working_line.h"
 #include "platform/printer.h"
 #include "platform/program_error.h"
 #include "reports/printer_ready.h"
@@ -16,7 +17,6 @@ namespace pantrykeep::reports {
 namespace {
 constexpr std::string_view choiceText = "S = Print to Screen   P = Print to Printer P";
 constexpr std::string_view pauseText = "Press Any Key to Continue";
-constexpr int statusRow = 12;
 constexpr int statusColumn = 25;
 constexpr std::size_t statusBlanks = 75;
 constexpr int choiceColumn = 15;
@@ -25,12 +25,12 @@ constexpr int pauseRow = 24;
 }  // namespace
 
 ReportOutput::ReportOutput(ReportContext& context) : context_(context) {
-  context_.report.outputMode = 'P';
+  context_.report.output = Output::printer;
 }
 
 ReportOutput::~ReportOutput() {
   context_.console.keys().disarmCancel();
-  context_.report.cancelRequest = 0;
+  context_.report.cancelRequest = false;
 }
 
 void ReportOutput::printerReadyPrompt() {
@@ -57,10 +57,10 @@ void ReportOutput::formFeed() {
 }
 
 bool ReportOutput::takeCancelRequest() {
-  if (context_.report.cancelRequest != 1) {
+  if (!context_.report.cancelRequest) {
     return false;
   }
-  context_.report.cancelRequest = 0;
+  context_.report.cancelRequest = false;
   return true;
 }
 
@@ -69,7 +69,7 @@ bool ReportOutput::countItemLine() {
   return ++context_.report.pageLineCount > limit;
 }
 
-bool ReportOutput::toScreen() const { return context_.report.outputMode == 'S'; }
+bool ReportOutput::toScreen() const { return context_.report.output == Output::screen; }
 
 void ReportOutput::finishStep(std::string_view ending) {
   if (toScreen()) {
@@ -101,30 +101,29 @@ void ReportOutput::send(std::string_view bytes) {
 }
 
 void onCancelKey(ReportContext& context) {
-  context.report.cancelRequest = 1;
+  context.report.cancelRequest = true;
   context.console.keys().disarmCancel();
 }
 
 void showStatus(console::Console& console, std::string_view text) {
   console.screen().setCursorVisible(false);
-  console::printAt(console, statusRow, 1, console::blanks(statusBlanks));
-  console.reverseColors();
-  console::printAt(console, statusRow, statusColumn, text);
+  console::wipeWorkingLine(console, statusBlanks);
+  console::showWorking(console, statusColumn, text);
   console.labelColors();
 }
 
-char chooseOutput(console::Console& console) {
+Output chooseOutput(console::Console& console) {
   for (;;) {
-    console::printAt(console, statusRow, 1, console::blanks(statusBlanks));
-    console::printAt(console, statusRow, choiceColumn, choiceText);
+    console::wipeWorkingLine(console, statusBlanks);
+    console::printAt(console, console::workingRow, choiceColumn, choiceText);
     console::showPrompt(console, console::promptScreenPrinter);
-    console.screen().locate(statusRow, choiceEntryColumn, true);
+    console.screen().locate(console::workingRow, choiceEntryColumn, true);
     const std::string entry = console::upperCase(console::typedEntry(console));
-    if (entry.empty()) {
-      return 'P';
+    if (entry.empty() || entry == "P") {
+      return Output::printer;
     }
-    if (entry == "S" || entry == "P") {
-      return entry.front();
+    if (entry == "S") {
+      return Output::screen;
     }
   }
 }

@@ -13,11 +13,10 @@ constexpr int printedPageLines = 55;
 constexpr int screenPageLines = 16;
 constexpr int screenLinesBeforeTotals = 15;
 
-// The bytes of one report run, to the printer or (outputMode "S") to the
-// screen. Printer errors are shown and retried where they happened, sending
+// The bytes of one report run, to the printer or to the screen. Printer errors are shown and retried where they happened, sending
 // only what had not gone out; F10 is polled between print steps.
 // A run starts on the printer: only a report that asks for the screen
-// (by setting outputMode after construction) goes there.
+// (by setting the report state's output after construction) goes there.
 class ReportOutput {
  public:
   explicit ReportOutput(ReportContext& context);
@@ -37,7 +36,7 @@ class ReportOutput {
   void lineFeed();
   // Printer only.
   void formFeed();
-  // Takes a pending F10 cancel: true once, and cancelRequest is 0 again.
+  // Takes a pending F10 cancel: true once, and the request is dropped.
   bool takeCancelRequest();
   // Counts an item line; true when it filled the page (55 printed, 16 on
   // the screen).
@@ -57,8 +56,8 @@ void onCancelKey(ReportContext& context);
 
 // Row 12: 75 blanks, then the text from column 25 in reverse colours.
 void showStatus(console::Console& console, std::string_view text);
-// "S" or "P", asked on row 12.
-char chooseOutput(console::Console& console);
+// Screen (S) or printer (P), asked on row 12.
+Output chooseOutput(console::Console& console);
 // "Press Any Key to Continue" on row 24, a key, a cleared screen.
 void screenPause(console::Console& console, int column);
 

@@ -6,13 +6,14 @@
 
 #include "console/screen_frame.h"
 #include "platform/program_error.h"
-#include "reports/report_fixture.h"
+#include "testsupport/report_fixture.h"
 
 namespace pantrykeep::reports {
 namespace {
 
 using platform::ErrorNumber;
 using platform::ProgramError;
+using testsupport::ReportFixture;
 
 const std::string f10 = platform::keys::extended(platform::keys::f10Scan);
 
@@ -55,7 +56,7 @@ TEST(ReportOutput, WritesPrinterLinesAsOneStepEach) {
 TEST(ReportOutput, ScreenOutputTakesRowsAndIgnoresFormFeeds) {
   ReportFixture f;
   ReportOutput out(f.context);
-  f.rs.outputMode = 'S';
+  f.rs.output = Output::screen;
   f.console.screen().locate(5, 1);
   out.text("FIRST");
   out.endLine();
@@ -70,7 +71,7 @@ TEST(ReportOutput, ScreenOutputTakesRowsAndIgnoresFormFeeds) {
 
 TEST(ReportOutput, EveryRunStartsOnThePrinter) {
   ReportFixture f;
-  f.rs.outputMode = 'S';
+  f.rs.output = Output::screen;
   ReportOutput out(f.context);
   EXPECT_FALSE(out.toScreen());
 }
@@ -78,14 +79,14 @@ TEST(ReportOutput, EveryRunStartsOnThePrinter) {
 TEST(ReportOutput, PagesFillAt55PrintedAnd16ScreenLines) {
   ReportFixture f;
   ReportOutput out(f.context);
-  for (char mode : {'P', 'S'}) {
-    f.rs.outputMode = mode;
+  for (const Output output : {Output::printer, Output::screen}) {
+    f.rs.output = output;
     f.rs.pageLineCount = 1;
     int lines = 0;
     while (!out.countItemLine()) {
       ++lines;
     }
-    EXPECT_EQ(lines + 1, mode == 'P' ? printedPageLines : screenPageLines) << mode;
+    EXPECT_EQ(lines + 1, output == Output::printer ? printedPageLines : screenPageLines);
   }
 }
 
@@ -151,9 +152,9 @@ TEST(ReportOutput, F10BetweenStepsRequestsACancelOnce) {
   ArmedOutput f;
   f.keyboard.queueFunctionForPoll(10);
   f.out.text("LINE");
-  EXPECT_EQ(f.rs.cancelRequest, 0);
+  EXPECT_EQ(f.rs.cancelRequest, false);
   f.out.endLine();
-  EXPECT_EQ(f.rs.cancelRequest, 1);
+  EXPECT_EQ(f.rs.cancelRequest, true);
   EXPECT_FALSE(f.console.keys().cancelArmed());
   EXPECT_TRUE(f.out.takeCancelRequest());
   EXPECT_FALSE(f.out.takeCancelRequest());
@@ -181,10 +182,10 @@ TEST(ReportOutput, EndingTheReportDisarmsF10AndDropsARequest) {
     ReportOutput out(f.context);
     out.printerReadyPrompt();
     EXPECT_TRUE(f.console.keys().cancelArmed());
-    f.rs.cancelRequest = 1;
+    f.rs.cancelRequest = true;
   }
   EXPECT_FALSE(f.console.keys().cancelArmed());
-  EXPECT_EQ(f.rs.cancelRequest, 0);
+  EXPECT_EQ(f.rs.cancelRequest, false);
 }
 
 TEST(ReportOutput, ShowStatusBlanksRow12AndWritesFromColumn25) {
@@ -201,9 +202,12 @@ TEST(ReportOutput, ShowStatusBlanksRow12AndWritesFromColumn25) {
 TEST(ReportOutput, ChooseOutputTakesSOrPAndAsksAgainOtherwise) {
   struct Case {
     const char* typed;
-    char chosen;
+    Output chosen;
   };
-  const Case cases[] = {{"\r", 'P'}, {"s\r", 'S'}, {"P\r", 'P'}, {"x\rSP\rs\r", 'S'}};
+  const Case cases[] = {{"\r", Output::printer},
+                        {"s\r", Output::screen},
+                        {"P\r", Output::printer},
+                        {"x\rSP\rs\r", Output::screen}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ReportFixture f;

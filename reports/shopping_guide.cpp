@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "console/screen_frame.h"
 #include "reports/printed_pages.h"
@@ -38,13 +39,14 @@ std::string guideCell(const std::string& key) {
 
 // Column by column, page by page: positions 1-60 fill column 1 of page 1,
 // 61-120 column 2, ..., 181-240 column 1 of page 2.
-GuideGrid fillGrid(const store::StoreState& state) {
+GuideGrid fillGrid(const std::vector<std::string>& keys) {
   GuideGrid guideGrid;
-  for (int i = 1; i <= state.keyCount && i <= 2 * cellsPerPage; ++i) {
+  const int count = static_cast<int>(keys.size());
+  for (int i = 1; i <= count && i <= 2 * cellsPerPage; ++i) {
     const int page = (i - 1) / cellsPerPage;
     const int onPage = (i - 1) % cellsPerPage;
     const int line = page * linesPerPage + onPage % linesPerPage + 1;
-    guideGrid[line][onPage / linesPerPage + 1] = guideCell(state.sortKeys[i]);
+    guideGrid[line][onPage / linesPerPage + 1] = guideCell(keys[static_cast<std::size_t>(i - 1)]);
   }
   return guideGrid;
 }
@@ -80,11 +82,12 @@ void printGrid(ReportOutput& output, const store::StoreState& state, const Guide
 
 void runShoppingGuide(ReportContext& context) {
   console::drawFrame(context.console, guideTitle(context.store));
-  loadSortedKeys(context, store::loadAlphabetical);
+  const std::vector<std::string> keys =
+      store::loadSortedKeys(context.console, context.store, store::LoadMode::alphabetical);
 
   ReportOutput output(context);
   startPrinting(output, context, statusText);
-  printGrid(output, context.store, fillGrid(context.store));
+  printGrid(output, context.store, fillGrid(keys));
   output.formFeed();
 }
 

@@ -4,11 +4,15 @@
 
 #include <cstdio>
 
-#include "reports/listing_fixture.h"
+#include "testsupport/listing_fixture.h"
 #include "testsupport/item_file_bytes.h"
 
 namespace pantrykeep::reports {
 namespace {
+
+using testsupport::ListingTest;
+using testsupport::numberedItems;
+using testsupport::printedPages;
 
 const std::string header = "Store # 1   CORNER MARKET  ";
 
@@ -40,9 +44,9 @@ TEST_F(ShoppingGuideTest, EmptyStorePrintsTheHeaderAndFormFeed) {
 }
 
 TEST_F(ShoppingGuideTest, CellsShowTheItemNumberWithoutLeadingZeros) {
-  run({{123, testsupport::usedItem("BREAD")},
-       {7, testsupport::usedItem("EGGS")},
-       {45, testsupport::usedItem("MILK, 2%")}});
+  run({{123, testsupport::item({.description = "BREAD"})},
+       {7, testsupport::item({.description = "EGGS"})},
+       {45, testsupport::item({.description = "MILK, 2%"})}});
   EXPECT_EQ(t.printer.printed(), header + "\r\n" +
                                      "123  [] BREAD                  \r\n"
                                      "  7  [] EGGS                   \r\n"
@@ -92,7 +96,7 @@ TEST_F(ShoppingGuideTest, F10OnLine60EndsTheGuideBeforePageTwo) {
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_EQ(pages[0].size(), 61U);
   EXPECT_EQ(pages[0].back(), guideLine(60, 120, 180));
-  EXPECT_EQ(rs.cancelRequest, 0);
+  EXPECT_FALSE(rs.cancelRequest);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/number_format.h"
@@ -51,8 +52,8 @@ class ShoppingList {
     console::drawFrame(context_.console, title());
     context_.store.readRecord(store::storeRecordNumber);
     totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
-    loadSortedKeys(context_, store::loadShoppingList);
-    context_.report.outputMode = chooseOutput(context_.console);
+    keys_ = store::loadSortedKeys(context_.console, context_.store, store::LoadMode::shoppingList);
+    context_.report.output = chooseOutput(context_.console);
     if (!out_.toScreen()) {
       startPrinting(out_, context_, statusText);
     }
@@ -91,9 +92,8 @@ class ShoppingList {
 
   // True when F10 ended the list early.
   bool listItems() {
-    const store::StoreState& store = context_.store;
-    for (int k = 1; k <= store.keyCount; ++k) {
-      const int itemNumber = store::itemNumberOfKey(store.sortKeys[k]);
+    for (const std::string& key : keys_) {
+      const int itemNumber = store::itemNumberOfKey(key);
       context_.store.readRecord(itemNumber);
       const float lineTotal = itemLine(itemNumber);
       if (out_.takeCancelRequest()) {
@@ -176,6 +176,7 @@ class ShoppingList {
 
   ReportContext& context_;
   ReportOutput out_;
+  std::vector<std::string> keys_;
   // Local to one run, so every run starts its sums from zero.
   Totals totals_;
 };

@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "platform/program_error.h"
-#include "reports/report_fixture.h"
 #include "reports/report_output.h"
+#include "testsupport/report_fixture.h"
 
 namespace pantrykeep::reports {
 namespace {
 
 using platform::ErrorNumber;
+using testsupport::item;
+using testsupport::numberedItems;
+using testsupport::ReportFixture;
 using testsupport::storeRecord;
-using testsupport::usedItem;
 
 const std::string title = "Pantrykeep 2.0                Shopping List   Store  1  CORNER SHOP    ";
 const std::string heading = title +
@@ -29,22 +31,6 @@ std::string totals(const char* grocery, const char* taxGrocery, const char* tota
   const std::string indent(26, ' ');
   return "\n" + indent + "    GROCERY " + grocery + "\r\n" + indent + "TAX GROCERY " + taxGrocery +
          "\r\n" + indent + "      TOTAL " + total + "\r\n";
-}
-
-store::ItemRecord taxable(store::ItemRecord item) {
-  item.taxable = 'Y';
-  return item;
-}
-
-// Items "ITEM 001" onwards in slots 1..count, all in row 1 at 1.00.
-std::map<int, store::ItemRecord> numberedItems(int count) {
-  std::map<int, store::ItemRecord> items;
-  for (int slot = 1; slot <= count; ++slot) {
-    char name[16];
-    std::snprintf(name, sizeof name, "ITEM %03d", slot);
-    items[slot] = usedItem(name);
-  }
-  return items;
 }
 
 int occurrences(const std::string& text, const std::string& part) {
@@ -93,7 +79,7 @@ struct PrintedList : ReportFixture {
 };
 
 TEST(ShoppingList, PrintsLinesWithTaxMarksAndTotals) {
-  PrintedList f({{3, taxable(usedItem("MILK", 2, 1.50f, 2))}, {8, usedItem("BREAD", 1, 0.99f, 2)}});
+  PrintedList f({{3, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})}, {8, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}});
   f.print();
   EXPECT_EQ(f.t.printer.printed(), heading +
                                        "  8  BREAD              1    2   0.99   1.98   \r\n"
@@ -119,14 +105,14 @@ TEST(ShoppingList, LineAmountsAndTotals) {
     std::string totals;
   };
   const Case cases[] = {
-      {"quantity 0 lists a zero total", usedItem("SALT", 3, 0.49f, 0), 6,
+      {"quantity 0 lists a zero total", item({.description = "SALT", .row = 3, .price = 0.49f, .quantity = 0}), 6,
        "  1  SALT               3    0   0.49   0.00   ", totals("  0.00", "  0.00", "  0.00")},
-      {"tax 0 keeps the mark", taxable(usedItem("SOAP", 3, 2.25f, 2)), 0,
+      {"tax 0 keeps the mark", item({.description = "SOAP", .row = 3, .taxable = 'Y', .price = 2.25f, .quantity = 2}), 0,
        "  1  SOAP               3    2   2.25   4.50  T", totals("  0.00", "  4.50", "  4.50")},
-      {"1000 and more overflow the masks", usedItem("STEAK", 12, 99.99f, 99), 6,
+      {"1000 and more overflow the masks", item({.description = "STEAK", .row = 12, .price = 99.99f, .quantity = 99}), 6,
        "  1  STEAK             12   99  99.99 %9899.01   ",
        totals("%9899.01", "  0.00", "%9899.01")},
-      {"the tax shown is on the taxed amount", taxable(usedItem("WINE", 9, 9.99f, 1)), 6.5f,
+      {"the tax shown is on the taxed amount", item({.description = "WINE", .row = 9, .taxable = 'Y', .price = 9.99f, .quantity = 1}), 6.5f,
        "  1  WINE               9    1   9.99  10.64  T", totals("  0.00", " 10.64", " 10.64")},
   };
   for (const Case& c : cases) {
@@ -138,7 +124,7 @@ TEST(ShoppingList, LineAmountsAndTotals) {
 }
 
 TEST(ShoppingList, AnAmountBeyondSinglePrecisionIsAnOverflowError) {
-  PrintedList f({{1, usedItem("GOLD", 1, 3e38f, 99)}});
+  PrintedList f({{1, item({.description = "GOLD", .row = 1, .price = 3e38f, .quantity = 99})}});
   try {
     f.print();
     FAIL() << "no error";
@@ -214,7 +200,7 @@ TEST(ShoppingList, PrinterFaultsAreRetriedWithNothingDoubled) {
 }
 
 TEST(ShoppingList, APrinterNotReadyAtTheStartIsWaitedFor) {
-  PrintedList f({{1, usedItem("TEA")}});
+  PrintedList f({{1, item({.description = "TEA"})}});
   f.t.printer.setStatuses({0x08, 0x08, 0});
   f.keyboard.pressEnter();
   f.keyboard.type("xab");
@@ -254,7 +240,7 @@ TEST(ShoppingList, F10EndsTheListWithoutTotals) {
     EXPECT_EQ(occurrences(printed, "  ITEM "), line);
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
     EXPECT_EQ(printed.substr(printed.size() - 5), "  \r\n\f");
-    EXPECT_EQ(f.rs.cancelRequest, 0);
+    EXPECT_FALSE(f.rs.cancelRequest);
   }
 }
 
@@ -275,13 +261,13 @@ TEST(ShoppingList, F10AfterTheLastLineCheckStillDropsTheTotals) {
     const std::string& printed = f.t.printer.printed();
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
     EXPECT_EQ(printed.substr(printed.size() - heading.size() - 1), heading + "\f");
-    EXPECT_EQ(f.rs.cancelRequest, 0);
+    EXPECT_FALSE(f.rs.cancelRequest);
   }
 }
 
 TEST(ShoppingList, ASecondF10IsAnOrdinaryKeyAndTheNextRunStartsFromZero) {
-  const std::map<int, store::ItemRecord> items = {{1, taxable(usedItem("MILK", 2, 1.50f, 2))},
-                                                  {2, usedItem("BREAD", 1, 0.99f, 2)}};
+  const std::map<int, store::ItemRecord> items = {{1, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})},
+                                                  {2, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}};
   PrintedList f(items);
   f.pressF10AfterLine(1, 2);
   f.print();
@@ -356,7 +342,7 @@ TEST(ShoppingList, ACancelAfterAFullScreenPageStillPausesForANewPage) {
   ScreenList f(20);
   f.console.keys().armCancel([&] { onCancelKey(f.context); });
   f.keyboard.beforePoll = [&] {
-    if (f.t.terminal.trimmedRow(20) == screenLine(16) && f.rs.cancelRequest == 0 &&
+    if (f.t.terminal.trimmedRow(20) == screenLine(16) && !f.rs.cancelRequest &&
         f.console.keys().cancelArmed()) {
       f.keyboard.queueFunctionForPoll(10);
     }

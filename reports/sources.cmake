@@ -8,7 +8,6 @@ list(APPEND CORE_SOURCES
   reports/shopping_list.cpp
 )
 list(APPEND TEST_SOURCES
-  reports/listing_fixture.cpp
   reports/listings_end_to_end_test.cpp
   reports/master_listing_test.cpp
   reports/price_comparison_test.cpp

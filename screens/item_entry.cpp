@@ -2,7 +2,6 @@
 
 #include "console/console.h"
 #include "console/keyboard_entry.h"
-#include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
 #include "store/store_state.h"
@@ -17,23 +16,22 @@ constexpr std::string_view changeText = "Enter Field # to Change or Press Enter 
 }  // namespace
 
 void beginEntryField(console::Console& console, const FieldSpot& spot) {
-  console.entryRow = static_cast<float>(spot.row);
-  console.entryColumn = static_cast<float>(spot.column);
+  console.setEntryPosition(spot.row, spot.column);
   console::entryField(console, spot.width);
 }
 
-void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
-                  const FieldStep& step) {
+void runField(console::Console& console, const Field& field, EntryMode mode,
+              const Acceptance& accept) {
   for (;;) {
-    beginEntryField(console, spot);
-    step.prompt();
+    beginEntryField(console, field.spot);
+    console::showPrompt(console, field.prompt, field.promptPrice);
     if (mode == EntryMode::show) {
-      step.show();
+      console.screen().print(field.shown);
       return;
     }
     const std::string text =
-        step.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
-    if (text.size() <= static_cast<std::size_t>(spot.width) && step.accept(text)) {
+        field.wholeLine ? console::wholeLineEntry(console) : console::typedEntry(console);
+    if (text.size() <= static_cast<std::size_t>(field.spot.width) && accept(text)) {
       return;
     }
     console.errorTone();
@@ -51,14 +49,6 @@ void printLabel(console::Console& console, int row, std::string_view label) {
   console.normalColors();
 }
 
-std::optional<int> integerEntryIn(std::string_view text, int low, int high) {
-  const auto value = console::integerOf(console::numberValue(text));
-  if (!value || *value < low || *value > high) {
-    return std::nullopt;
-  }
-  return *value;
-}
-
 std::optional<int> itemNumberOf(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(itemNumberSpot.width)) {
     return std::nullopt;
@@ -74,8 +64,7 @@ std::string askItemNumber(console::Console& console, std::string_view prompt) {
 }
 
 void showChangePrompt(console::Console& console, std::string_view prompt) {
-  console.entryRow = changeRow;
-  console.entryColumn = changeColumn;
+  console.setEntryPosition(changeRow, changeColumn);
   console::showPrompt(console, prompt);
   console::printAt(console, changeRow, changeColumn, changeText);
   console.screen().setCursorVisible(true);

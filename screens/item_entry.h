@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "screens/field_rules.h"
+
 namespace pantrykeep::console {
 class Console;
 }
@@ -23,32 +25,34 @@ struct FieldSpot {
 
 constexpr FieldSpot itemNumberSpot{5, 16, 3};
 
-// One field of a pass: its prompt, how it prints when only shown, and what
-// an entry that fits the field's width does. `accept` refuses by returning
-// false; it stores and redraws when it takes the entry.
-struct FieldStep {
-  std::function<void()> prompt;
-  std::function<void()> show;
-  std::function<bool(const std::string&)> accept;
+// One field of a pass as the record stands when the field comes up: where
+// it is typed, its prompt-line message (with the price the price messages
+// show), and its value as printed when only shown.
+struct Field {
+  FieldSpot spot;
+  std::string prompt;
+  float promptPrice = 0;
+  std::string shown;
   bool wholeLine = false;
 };
+
+// What an entry that fits the field's width does: false refuses it; when it
+// takes the entry it stores and redraws.
+using Acceptance = std::function<bool(const std::string&)>;
 
 // Makes the spot the entry position and draws its empty field there.
 void beginEntryField(console::Console& console, const FieldSpot& spot);
 
 // Draws the field and its prompt; in `show` mode prints the value, else
 // asks until an entry is accepted, sounding the error tone at each refusal.
-void runFieldStep(console::Console& console, const FieldSpot& spot, EntryMode mode,
-                  const FieldStep& step);
+void runField(console::Console& console, const Field& field, EntryMode mode,
+              const Acceptance& accept);
 
 // Prints at the spot with the cursor shown, as a value taken by a field.
 void printAtField(console::Console& console, const FieldSpot& spot, std::string_view text);
 
 // Prints a label in colour 7 after the 5-blank indent, then back to colour 15.
 void printLabel(console::Console& console, int row, std::string_view label);
-
-// The integer an entry stands for, when it has one from `low` to `high`.
-std::optional<int> integerEntryIn(std::string_view text, int low, int high);
 
 // An item slot's number from an entry of at most three characters.
 std::optional<int> itemNumberOf(std::string_view text);

@@ -1,10 +1,13 @@
 #include "screens/item_maintenance.h"
 
+#include <array>
+
 #include "console/console.h"
 #include "console/keyboard_entry.h"
 #include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
+#include "screens/field_rules.h"
 #include "screens/item_entry.h"
 #include "store/store_state.h"
 
@@ -29,24 +32,6 @@ constexpr std::string_view storeNameLabel = "1.  Store Name  ";
 constexpr std::string_view notUsedRowLabel = "2.  -Not Used- ";
 constexpr std::string_view notUsedTaxableLabel = "3.  -Not Used- ";
 constexpr std::string_view taxPercentLabel = "4.  Tax Percent  ";
-
-// Price and tax percent: .01 to 99.99 compared as the stored single, so the
-// typed 99.99 is taken although its double lies above the single's bound.
-std::optional<float> priceEntryOf(std::string_view text) {
-  if (text.empty()) {
-    return 0.0F;
-  }
-  const double value = console::numberValue(text);
-  // Keeps huge values out of the narrowing, where they have no single.
-  if (!(value > 0.0 && value < 100.0)) {
-    return std::nullopt;
-  }
-  const auto price = static_cast<float>(value);
-  if (price < 0.01F || price > 99.99F) {
-    return std::nullopt;
-  }
-  return price;
-}
 
 class ItemMaintenance {
  public:
@@ -153,36 +138,29 @@ class ItemMaintenance {
     }
   }
 
+  // Field 1 to 4, by the key that changes it.
   void runField(int field) {
-    switch (field) {
-      case 1:
-        return descriptionStep();
-      case 2:
-        return rowStep();
-      case 3:
-        return taxableStep();
-      default:
-        return priceStep();
-    }
+    using Step = void (ItemMaintenance::*)();
+    static constexpr std::array<Step, fieldCount> steps = {
+        &ItemMaintenance::descriptionStep, &ItemMaintenance::rowStep,
+        &ItemMaintenance::taxableStep, &ItemMaintenance::priceStep};
+    (this->*steps.at(static_cast<std::size_t>(field - 1)))();
   }
 
   void descriptionStep() {
-    FieldStep step;
-    step.wholeLine = true;
-    step.prompt = [this] {
-      const std::string& text = record().description;
-      console::showPrompt(console_, storeRecord_ ? console::promptStoreName(text)
-                                                 : console::promptDescription(text));
-    };
-    step.show = [this] { console_.screen().print(record().description); };
-    step.accept = [this](const std::string& text) {
-      record().setDescription(text);
+    const std::string& text = record().description;
+    const Field field{.spot = descriptionSpot,
+                      .prompt = storeRecord_ ? console::promptStoreName(text)
+                                             : console::promptDescription(text),
+                      .shown = text,
+                      .wholeLine = true};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      record().setDescription(entry);
       if (storeRecord_) {
-        state_.currentStoreName = text;
+        state_.currentStoreName = entry;
       }
       return true;
-    };
-    runFieldStep(console_, descriptionSpot, mode_, step);
+    });
   }
 
   // The store record has no row or taxable flag: their steps only relabel,
@@ -192,19 +170,17 @@ class ItemMaintenance {
       printLabel(console_, rowSpot.row, notUsedRowLabel);
       return;
     }
-    FieldStep step;
-    step.prompt = [this] { console::showPrompt(console_, console::promptRowNumber(record().row)); };
-    step.show = [this] { console_.screen().print(rowText()); };
-    step.accept = [this](const std::string& text) {
-      const auto row = text.empty() ? std::optional<int>(0) : integerEntryIn(text, 1, 99);
+    const Field field{
+        .spot = rowSpot, .prompt = console::promptRowNumber(record().row), .shown = rowText()};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      const auto row = rowEntryOf(entry);
       if (!row) {
         return false;
       }
-      record().row = static_cast<std::int16_t>(*row);
+      record().row = *row;
       printAtField(console_, rowSpot, rowText());
       return true;
-    };
-    runFieldStep(console_, rowSpot, mode_, step);
+    });
   }
 
   std::string rowText() { return console::formatWithMask(record().row, "##"); }
@@ -214,41 +190,36 @@ class ItemMaintenance {
       printLabel(console_, taxableSpot.row, notUsedTaxableLabel);
       return;
     }
-    FieldStep step;
-    step.prompt = [this] {
-      console::showPrompt(console_, console::promptTaxable(record().taxable));
-    };
-    step.show = [this] { console_.screen().print(std::string(1, record().taxable)); };
-    step.accept = [this](const std::string& text) {
-      if (text.empty() || text == "Y" || text == "y") {
-        record().taxable = text.empty() ? ' ' : 'Y';
-        return true;
+    const Field field{.spot = taxableSpot,
+                      .prompt = console::promptTaxable(record().taxable),
+                      .shown = std::string(1, record().taxable)};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      const auto taxable = taxableEntryOf(entry);
+      if (taxable) {
+        record().taxable = *taxable;
       }
-      return false;
-    };
-    runFieldStep(console_, taxableSpot, mode_, step);
+      return taxable.has_value();
+    });
   }
 
   void priceStep() {
     if (storeRecord_) {
       printLabel(console_, priceSpot.row, taxPercentLabel);
     }
-    FieldStep step;
-    step.prompt = [this] {
-      console::showPrompt(console_, storeRecord_ ? console::promptTaxPercent : console::promptPrice,
-                          record().price);
-    };
-    step.show = [this] { console_.screen().print(priceText()); };
-    step.accept = [this](const std::string& text) {
-      const auto price = priceEntryOf(text);
+    const Field field{
+        .spot = priceSpot,
+        .prompt = std::string(storeRecord_ ? console::promptTaxPercent : console::promptPrice),
+        .promptPrice = record().price,
+        .shown = priceText()};
+    screens::runField(console_, field, mode_, [this](const std::string& entry) {
+      const auto price = priceEntryOf(entry);
       if (!price) {
         return false;
       }
       record().price = *price;
       printAtField(console_, priceSpot, priceText());
       return true;
-    };
-    runFieldStep(console_, priceSpot, mode_, step);
+    });
   }
 
   std::string priceText() { return console::formatWithMask(record().price, "##.##"); }

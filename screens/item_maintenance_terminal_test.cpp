@@ -4,10 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/configuration.h"
-#include "screens/item_file_fixture.h"
+#include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
-#include "testsupport/memory_files.h"
+#include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::screens {
@@ -20,37 +19,17 @@ constexpr int blue = 4;
 constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
 
-std::string oneStoreConfiguration() {
-  testsupport::MemoryFiles files;
-  app::Configuration configuration;
-  configuration.colorMonitor = 1;
-  configuration.storeCount = 1;
-  app::writeConfiguration(files, configuration);
-  return files.bytes(app::configurationFileName);
-}
-
 std::string emptyStoreFile() {
-  return testsupport::itemFileBytes({}, itemRecord("STORE 1", 0, '\0', 0.0F, 0, 'N'));
-}
-
-testing::AssertionResult shows(PtySession& session, std::string_view text) {
-  if (session.waitForText(text)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << "no '" << text << "' on the screen:\n"
-                                     << session.screenText();
+  return testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 1"));
 }
 
 TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
   PtySession session;
-  session.writeFile(app::configurationFileName, oneStoreConfiguration());
-  session.writeFile("ITEM1.DAT", emptyStoreFile());
-  session.start();
-  ASSERT_TRUE(shows(session, "Enter Store Number or Press Esc"));
+  session.start(
+      {.configuration = testsupport::configuration(1, 1), .itemFiles = {{'1', emptyStoreFile()}}});
+  ASSERT_TRUE(testsupport::openStore(session));
   session.type("1");
-  ASSERT_TRUE(shows(session, "Enter Program Selection"));
-  session.type("1");
-  ASSERT_TRUE(shows(session, "Press Enter for New Item"));
+  ASSERT_TRUE(session.waitForTextInRow(25, "Press Enter for New Item"));
   session.pressEnter();
   const std::pair<const char*, const char*> entries[] = {{"Green Tea", "Enter Row Number"},
                                                          {"4", "Y = Taxable"},
@@ -58,26 +37,28 @@ TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
                                                          {"2.75", "D = Delete"}};
   for (const auto& [entry, nextPrompt] : entries) {
     session.type(std::string(entry) + "\r");
-    ASSERT_TRUE(shows(session, nextPrompt)) << entry;
+    ASSERT_TRUE(session.waitForTextInRow(25, nextPrompt)) << entry;
   }
   EXPECT_EQ(session.cellColors(7, 6).foreground, lightGrey);
   EXPECT_EQ(session.cellColors(7, 25).foreground, brightWhite);
   EXPECT_EQ(session.cellColors(7, 25).background, blue);
   session.pressEnter();
-  ASSERT_TRUE(shows(session, "Press Enter for New Item"));
+  ASSERT_TRUE(session.waitForTextInRow(25, "Press Enter for New Item"));
   session.pressF(1);
-  ASSERT_TRUE(shows(session, "Enter Program Selection"));
+  ASSERT_TRUE(testsupport::atMainMenu(session));
 
   const std::string file = session.readFile("ITEM1.DAT");
   ASSERT_EQ(file.size(), static_cast<std::size_t>(store::storeRecordNumber * platform::recordSize));
-  const auto added = itemRecord("Green Tea", 4, 'Y', 2.75F, 0, '\0').toBytes();
+  const auto added = testsupport::item({.description = "Green Tea",
+                                        .row = 4,
+                                        .taxable = 'Y',
+                                        .price = 2.75F,
+                                        .quantity = 0,
+                                        .onList = '\0'}).toBytes();
   EXPECT_EQ(file.substr(0, platform::recordSize), std::string(added.begin(), added.end()));
   EXPECT_EQ(file.substr(platform::recordSize), emptyStoreFile().substr(platform::recordSize));
 
-  session.type("0");
-  ASSERT_TRUE(shows(session, "Enter Store Number or Press Esc"));
-  session.pressEscape();
-  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(testsupport::endProgram(session));
 }
 
 }  // namespace

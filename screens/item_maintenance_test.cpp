@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "console/screen_frame.h"
-#include "screens/item_file_fixture.h"
+#include "testsupport/item_screen_fixture.h"
 
 namespace pantrykeep::screens {
 namespace {
@@ -14,7 +14,11 @@ using store::ItemRecord;
 
 const std::string blankDescription(store::descriptionWidth, ' ');
 
-class ItemMaintenanceTest : public ItemFileFixture {
+using testsupport::FieldCase;
+using testsupport::item;
+using testsupport::storeRecord;
+
+class ItemMaintenanceTest : public testsupport::ItemFileFixture {
  protected:
   void run() override { runItemMaintenance(t.console, state); }
 
@@ -198,7 +202,13 @@ TEST_F(ItemMaintenanceTest, NewItemKeepsQuantityButStartsOffTheList) {
   for (const Case c : {Case{'Y', ' '}, Case{'N', 'N'}, Case{'\0', '\0'}}) {
     SCOPED_TRACE(static_cast<int>(c.oldOnList));
     resetFile();
-    put(3, itemRecord("Old Beans", 12, 'Y', 0.89F, 4, c.oldOnList, 'O'));
+    put(3, item({.description = "Old Beans",
+                 .row = 12,
+                 .taxable = 'Y',
+                 .price = 0.89F,
+                 .quantity = 4,
+                 .onList = c.oldOnList,
+                 .status = 'O'}));
     t.keyboard.pressEnter();
     t.keyboard.typeLine("Tea");
     t.keyboard.typeLine("4");
@@ -207,26 +217,29 @@ TEST_F(ItemMaintenanceTest, NewItemKeepsQuantityButStartsOffTheList) {
     t.keyboard.pressEnter();
     leave();
     run();
-    EXPECT_EQ(at(3).toBytes(), itemRecord("Tea", 4, 'Y', 2.75F, 4, c.written).toBytes());
+    EXPECT_EQ(at(3).toBytes(), item({.description = "Tea",
+                                     .row = 4,
+                                     .taxable = 'Y',
+                                     .price = 2.75F,
+                                     .quantity = 4,
+                                     .onList = c.written}).toBytes());
   }
 }
 
 TEST_F(ItemMaintenanceTest, NewItemGoesIntoTheLowestSlotNotInUse) {
-  put(3, itemRecord("Beans", 1, ' ', 1.0F));
+  put(3, item({.description = "Beans", .quantity = 0, .onList = ' '}));
   t.keyboard.type("\r\r\r\r\r\r");
   leave();
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(5)});
-  ItemRecord expected;
-  expected.status = 'U';
-  expected.setDescription("");
-  expected.taxable = ' ';
-  EXPECT_EQ(at(5).toBytes(), expected.toBytes());
+  // A slot never used holds zeros: the new item keeps them.
+  EXPECT_EQ(at(5).toBytes(),
+            item({.row = 0, .price = 0.0F, .quantity = 0, .onList = '\0'}).toBytes());
 }
 
 TEST_F(ItemMaintenanceTest, FullTableRefusesANewItemWithoutTouchingTheStoreRecord) {
   for (int number = 1; number <= store::slotCount; ++number) {
-    put(number, itemRecord("Item", 1, ' ', 1.0F));
+    put(number, item({.description = "Item", .quantity = 0, .onList = ' '}));
   }
   const ItemRecord storeRecord = at(store::storeRecordNumber);
   t.files.clearLog();
@@ -248,7 +261,7 @@ TEST_F(ItemMaintenanceTest, ChosenFieldsStartEmptyAndTheRestIsKept) {
   leave();
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
-  EXPECT_EQ(at(2).toBytes(), itemRecord("Bread", 11, ' ', 0.0F).toBytes());
+  EXPECT_EQ(at(2).toBytes(), item({.description = "Bread", .row = 11, .price = 0.0F, .quantity = 0, .onList = ' '}).toBytes());
 }
 
 TEST_F(ItemMaintenanceTest, ChangedRowAndPriceShowInTheirMasks) {
@@ -310,7 +323,13 @@ TEST_F(ItemMaintenanceTest, DeleteKeepsEveryFieldButTheStatus) {
   leave();
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
-  EXPECT_EQ(at(2).toBytes(), itemRecord("Bread", 5, 'Y', 2.5F, 0, ' ', 'O').toBytes());
+  EXPECT_EQ(at(2).toBytes(), item({.description = "Bread",
+                                     .row = 5,
+                                     .taxable = 'Y',
+                                     .price = 2.5F,
+                                     .quantity = 0,
+                                     .onList = ' ',
+                                     .status = 'O'}).toBytes());
   EXPECT_EQ(t.toneCount(), 1);
 }
 
@@ -358,7 +377,7 @@ TEST_F(ItemMaintenanceTest, StoreRecordUpdateRenamesTheStoreAsTyped) {
   runUntilScriptEnds();
 
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(361)});
-  EXPECT_EQ(at(361).toBytes(), itemRecord("Corner Shop", 0, '\0', 7.25F, 0, 'N').toBytes());
+  EXPECT_EQ(at(361).toBytes(), storeRecord("Corner Shop", 7.25F).toBytes());
   EXPECT_EQ(state.currentStoreName, "Corner Shop");
   EXPECT_EQ(t.terminal.rowText(2).substr(0, title("Corner Shop").size()), title("Corner Shop"));
   EXPECT_EQ(t.terminal.trimmedRow(7), "     1.  Description");

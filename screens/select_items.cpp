@@ -88,23 +88,22 @@ class SelectItems {
   }
 
   void quantityStep() {
-    FieldStep step;
-    step.prompt = [this] { console::showPrompt(console_, console::promptQuantity); };
-    step.show = [this] { console_.screen().print(console::plainNumber(record().quantity)); };
-    step.accept = [this](const std::string& text) {
-      if (text.empty()) {
+    const Field field{.spot = quantitySpot,
+                      .prompt = std::string(console::promptQuantity),
+                      .shown = console::plainNumber(record().quantity)};
+    runField(console_, field, mode_, [this](const std::string& entry) {
+      if (entry.empty()) {
         record().quantity = 1;
         beginEntryField(console_, quantitySpot);
         console_.screen().print(console::plainNumber(record().quantity));
         return true;
       }
-      const auto quantity = integerEntryIn(text, 1, 99);
+      const auto quantity = integerEntryIn(entry, 1, 99);
       if (quantity) {
         record().quantity = static_cast<std::int16_t>(*quantity);
       }
       return quantity.has_value();
-    };
-    runFieldStep(console_, quantitySpot, mode_, step);
+    });
     printTotal();
   }
 
@@ -120,22 +119,21 @@ class SelectItems {
   }
 
   void onListStep() {
-    FieldStep step;
-    step.prompt = [this] { console::showPrompt(console_, console::promptOnList); };
-    step.show = [this] { console_.screen().print(std::string(1, record().onList)); };
-    step.accept = [this](const std::string& text) {
-      if (text == "N") {
+    const Field field{.spot = onListSpot,
+                      .prompt = std::string(console::promptOnList),
+                      .shown = std::string(1, record().onList)};
+    runField(console_, field, mode_, [this](const std::string& entry) {
+      if (entry == "N") {
         record().onList = ' ';
         return true;
       }
-      if (text.empty() || text == "Y") {
+      if (entry.empty() || entry == "Y") {
         record().onList = 'Y';
         printAtField(console_, onListSpot, "Y");
         return true;
       }
       return false;
-    };
-    runFieldStep(console_, onListSpot, mode_, step);
+    });
   }
 
   // Every pass ends here with the record written, changed or not.

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "console/screen_frame.h"
-#include "screens/item_file_fixture.h"
+#include "testsupport/item_screen_fixture.h"
 
 namespace pantrykeep::screens {
 namespace {
 
 using store::ItemRecord;
 
-class SelectItemsTest : public ItemFileFixture {
+using testsupport::FieldCase;
+using testsupport::item;
+
+class SelectItemsTest : public testsupport::ItemFileFixture {
  protected:
   void run() override { runSelectItems(t.console, state); }
 
@@ -76,7 +79,7 @@ TEST_F(SelectItemsTest, EnterAtTheChangePromptRewritesAnItemOnTheList) {
 
 TEST_F(SelectItemsTest, TwoEntersPutAnItemOnTheListOnce) {
   EXPECT_EQ(selectWith(1, FieldCase<int>{"", true, 1}).toBytes(),
-            itemRecord("Bread", 5, ' ', 2.5F, 1, 'Y').toBytes());
+            item({.description = "Bread", .row = 5, .price = 2.5F}).toBytes());
 }
 
 TEST_F(SelectItemsTest, QuantityTakesOneToNinetyNine) {
@@ -111,7 +114,7 @@ TEST_F(SelectItemsTest, RefusedItemNumbersSoundTheToneAndEmptyJustAsksAgain) {
 }
 
 TEST_F(SelectItemsTest, LineTotalTooWideForItsMaskShowsInTheOverflowForm) {
-  put(2, itemRecord("Caviar", 1, 'Y', 99.99F));
+  put(2, item({.description = "Caviar", .taxable = 'Y', .price = 99.99F, .quantity = 0, .onList = ' '}));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("99");
   runUntilScriptEnds();
@@ -144,7 +147,7 @@ TEST_F(SelectItemsTest, ChosenEntriesStartFromTheirDefaultsAndOtherKeysAreIgnore
   run();
   EXPECT_EQ(t.toneCount(), 0);
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(4)});
-  EXPECT_EQ(at(4).toBytes(), itemRecord("Eggs", 7, ' ', 3.0F, 1, 'Y').toBytes());
+  EXPECT_EQ(at(4).toBytes(), item({.description = "Eggs", .row = 7, .price = 3.0F}).toBytes());
 }
 
 TEST_F(SelectItemsTest, F1IsTooLongForTheQuantity) {

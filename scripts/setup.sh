@@ -2,7 +2,9 @@
 # Makes sure the Debian packages the build and the tests need are installed.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev)
+packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev
+  libcairo2-dev libpango1.0-dev libpaper-dev fonts-dejavu-core libcli11-dev scdoc groff-base
+  poppler-utils libcsv-dev dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,7 +8,8 @@ namespace pantrykeep::store {
 
 struct StoreState;
 
-// Menu option 7: takes every item off the shopping list after a typed YES.
-void runClearShoppingList(console::Console& console, StoreState& state);
+// Takes every item of channel 1 off the shopping list, with the clearing
+// counter on row 12; empty slots and the store record are not written.
+void clearListMarks(console::Console& console, StoreState& state);
 
 }  // namespace pantrykeep::store

@@ -1,10 +1,12 @@
 #include "store/copy_step.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
-#include "console/number_format.h"
-#include "console/screen_frame.h"
+#include "console/working_line.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
 
@@ -13,18 +15,21 @@ namespace pantrykeep::store {
 namespace {
 constexpr std::string_view copyingText = "    COPYING ITEM RECORD ";
 constexpr std::string_view rebuildingText = " REBUILDING ITEM RECORD ";
+constexpr int textColumn = 25;
+constexpr int countColumn = 50;
 
 void writeOutput(StoreState& state, int recordNumber) {
   state.channel2->write(recordNumber, state.outputRecord.toBytes());
 }
 
 // Returns the number of the first record left to write.
-int copySortedItems(console::Console& console, StoreState& state) {
+int copySortedItems(console::Console& console, StoreState& state,
+                    const std::vector<std::string>& keys) {
   int next = 1;
-  for (int i = 1; i <= state.keyCount; ++i) {
-    state.readRecord(itemNumberOfKey(state.sortKeys[i]));
+  for (const std::string& key : keys) {
+    state.readRecord(itemNumberOfKey(key));
     state.outputRecord = state.currentRecord;
-    console::printAt(console, 12, 50, console::plainNumber(i));
+    console::showWorkingCount(console, countColumn, next);
     writeOutput(state, next++);
   }
   return next;
@@ -38,36 +43,65 @@ void writeEmptySlots(StoreState& state, int next) {
   }
 }
 
-void copyStoreRecord(StoreState& state, bool copyForm, std::string_view storeName) {
+void copyStoreRecord(StoreState& state, std::optional<std::string_view> storeName) {
   state.readRecord(storeRecordNumber);
   state.outputRecord = state.currentRecord;
-  if (copyForm) {
-    state.outputRecord.setDescription(storeName);
+  if (storeName) {
+    state.outputRecord.setDescription(*storeName);
   }
   writeOutput(state, storeRecordNumber);
 }
-}  // namespace
 
-void runCopyStep(console::Console& console, StoreState& state, std::string_view storeName) {
-  const bool copyForm = state.newStoreFlag;
-  loadRecords(console, state);
-  sortRecords(console, state);
-  console.reverseColors();
-  console::printAt(console, 12, 25, copyForm ? copyingText : rebuildingText);
-  writeEmptySlots(state, copySortedItems(console, state));
-  copyStoreRecord(state, copyForm, storeName);
+// A copy names the new store; a rebuild keeps the store record as it is.
+void copySorted(console::Console& console, StoreState& state, std::string_view text,
+                std::optional<std::string_view> storeName) {
+  const std::vector<std::string> keys =
+      loadSortedKeys(console, state, LoadMode::alphabetical);
+  console::showWorking(console, textColumn, text);
+  writeEmptySlots(state, copySortedItems(console, state, keys));
+  copyStoreRecord(state, storeName);
   // The new file must be on the disk before it can stand for the old one.
   state.channel2->sync();
   state.closeAll();
   console.labelColors();
-  const std::string itemFile = itemFileName(state.currentStoreNumber);
-  if (copyForm) {
-    state.newStoreFlag = false;
-  } else {
-    // One atomic step, so the store always has a complete item file.
-    state.files->rename(itemFileName(state.currentStoreNumber, ".NEW"), itemFile);
+}
+
+// A store that has no items yet copies like the new store itself: all slots
+// empty, tax percent 0. Reading such a file as it stands would give 360 items
+// of zero bytes, and opening a missing one would create it.
+std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber) {
+  const std::string name = itemFileName(sourceNumber);
+  if (state.files.exists(name)) {
+    auto file = state.files.openRecords(name);
+    if (file->length() > 0) {
+      return file;
+    }
   }
-  state.channel1 = state.files->openRecords(itemFile);
+  return state.files.openRecords(itemFileName(state.currentStoreNumber));
+}
+}  // namespace
+
+void openCopyFiles(StoreState& state, char sourceNumber) {
+  state.channel1.reset();
+  state.channel2 = state.files.openRecords(itemFileName(state.currentStoreNumber));
+  state.channel1 = openSource(state, sourceNumber);
+}
+
+void copyIntoNewStore(console::Console& console, StoreState& state, std::string_view storeName) {
+  copySorted(console, state, copyingText, storeName);
+  state.channel1 = state.files.openRecords(itemFileName(state.currentStoreNumber));
+}
+
+void openRebuildFile(StoreState& state) {
+  state.channel2 = state.files.openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
+}
+
+void rebuildItemFile(console::Console& console, StoreState& state) {
+  copySorted(console, state, rebuildingText, std::nullopt);
+  const std::string itemFile = itemFileName(state.currentStoreNumber);
+  // One atomic step, so the store always has a complete item file.
+  state.files.rename(itemFileName(state.currentStoreNumber, ".NEW"), itemFile);
+  state.channel1 = state.files.openRecords(itemFile);
 }
 
 }  // namespace pantrykeep::store

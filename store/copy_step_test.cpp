@@ -4,28 +4,30 @@
 
 #include <algorithm>
 
-#include "store/item_file_fixture.h"
+#include "testsupport/store_fixture.h"
 
 namespace pantrykeep::store {
 namespace {
 
 using platform::colors::lightGrey;
+using testsupport::item;
+using testsupport::itemFileBytes;
+using testsupport::storeRecord;
 
-class CopyStepTest : public StoreTest, protected SampleItems {
+class CopyStepTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
   // The rebuild's files: the store on channel 1, its ".NEW" file on channel 2.
   void runRebuildForm(const std::map<int, ItemRecord>& items) {
     openStore('1', itemFileBytes(items, tax));
-    state.channel2 = t.files.openRecords("ITEM1.NEW");
-    state.loadMode = 1;
-    runCopyStep(t.console, state);
+    openRebuildFile(state);
+    rebuildItemFile(t.console, state);
   }
 };
 
 TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {
   runRebuildForm({{5, peas}, {9, apples9}, {30, milk}, {31, apples31}});
 
-  EXPECT_EQ(t.files.bytes("ITEM1.DAT").size(), 361U * 26);
+  EXPECT_EQ(t.files.bytes("ITEM1.DAT").size(), itemFileSize);
   EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
   EXPECT_EQ(recordOf('1', 2), apples31.toBytes());
   EXPECT_EQ(recordOf('1', 3), milk.toBytes());
@@ -41,11 +43,11 @@ TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {
 
 TEST_F(CopyStepTest, UpperCaseSortsBeforeLowerCase) {
   runRebuildForm(
-      {{1, itemRecord("apples")}, {2, itemRecord("ZUCCHINI")}, {3, itemRecord("APPLES")}});
+      {{1, item({.description = "apples"})}, {2, item({.description = "ZUCCHINI"})}, {3, item({.description = "APPLES"})}});
 
-  EXPECT_EQ(recordOf('1', 1), itemRecord("APPLES").toBytes());
-  EXPECT_EQ(recordOf('1', 2), itemRecord("ZUCCHINI").toBytes());
-  EXPECT_EQ(recordOf('1', 3), itemRecord("apples").toBytes());
+  EXPECT_EQ(recordOf('1', 1), item({.description = "APPLES"}).toBytes());
+  EXPECT_EQ(recordOf('1', 2), item({.description = "ZUCCHINI"}).toBytes());
+  EXPECT_EQ(recordOf('1', 3), item({.description = "apples"}).toBytes());
 }
 
 TEST_F(CopyStepTest, StoreWithoutItemsGetsEmptySlotsAndNoCount) {
@@ -86,11 +88,9 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   t.files.setBytes("ITEM1.DAT", source);
   t.files.setBytes("ITEM2.DAT", itemFileBytes({}, storeRecord("STORE 2", 0)));
   state.currentStoreNumber = '2';
-  state.newStoreFlag = true;
-  state.channel1 = t.files.openRecords("ITEM1.DAT");
-  state.channel2 = t.files.openRecords("ITEM2.DAT");
+  openCopyFiles(state, '1');
 
-  runCopyStep(t.console, state, "Fresh Foods On Main");
+  copyIntoNewStore(t.console, state, "Fresh Foods On Main");
 
   EXPECT_EQ(recordOf('2', 1), apples9.toBytes());
   EXPECT_EQ(recordOf('2', 2), milk.toBytes());
@@ -98,7 +98,6 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   named.setDescription("Fresh Foods On ");
   EXPECT_EQ(recordOf('2', storeRecordNumber), named.toBytes());
   EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == source);
-  EXPECT_FALSE(state.newStoreFlag);
   EXPECT_EQ(t.terminal.textAt(12, 25, 24), "    COPYING ITEM RECORD ");
   EXPECT_TRUE(std::none_of(t.files.log().begin(), t.files.log().end(),
                            [](const std::string& entry) { return entry.starts_with("rename"); }));

@@ -1,36 +1,30 @@
 #include "store/item_file.h"
 
 #include "console/console.h"
-#include "console/number_format.h"
-#include "console/screen_frame.h"
-#include "store/new_store.h"
+#include "console/working_line.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::store {
 
 namespace {
-constexpr int statusRow = 12;
+constexpr int buildingColumn = 25;
+constexpr int countColumn = 53;
+constexpr std::size_t wipeWidth = 79;
 constexpr std::string_view buildingText = " BUILDING ITEM RECORD ";
 constexpr std::string_view emptyStoreMark = "**** ";
 constexpr std::string_view emptyStoreName = "**** EMPTY ****";
-
-ItemRecord newStoreRecord(char storeNumber) {
-  ItemRecord record;
-  record.status = 'U';
-  record.setDescription(std::string("STORE ") + storeNumber);
-  record.price = 0;
-  record.onList = 'N';
-  return record;
-}
 }  // namespace
 
-void openStoreFile(console::Console& console, StoreState& state, int storeCount) {
-  state.channel1 = state.files->openRecords(itemFileName(state.currentStoreNumber));
-  if (state.channel1->length() <= 0) {
-    buildNewItemFile(console, state);
-    state.newStoreFlag = true;
-    runNewStoreDialog(console, state, storeCount);
+OpenedFile openStoreFile(console::Console& console, StoreState& state) {
+  state.channel1 = state.files.openRecords(itemFileName(state.currentStoreNumber));
+  if (state.channel1->length() > 0) {
+    return OpenedFile::found;
   }
+  buildNewItemFile(console, state);
+  return OpenedFile::built;
+}
+
+void readCurrentStoreName(StoreState& state) {
   state.readRecord(storeRecordNumber);
   state.currentStoreName = state.currentRecord.description;
 }
@@ -39,18 +33,17 @@ void openStoreFile(console::Console& console, StoreState& state, int storeCount)
 // never inherits another store's values.
 void buildNewItemFile(console::Console& console, StoreState& state) {
   console.screen().clear();
-  console.reverseColors();
-  console::printAt(console, statusRow, 25, buildingText);
+  console::showWorking(console, buildingColumn, buildingText);
   state.currentRecord = ItemRecord{};
   state.currentRecord.status = 'O';
   for (int slot = 1; slot <= slotCount; ++slot) {
-    console::printAt(console, statusRow, 53, console::plainNumber(static_cast<float>(slot)));
+    console::showWorkingCount(console, countColumn, slot);
     state.writeRecord(slot);
   }
-  state.currentRecord = newStoreRecord(state.currentStoreNumber);
+  state.currentRecord = newStoreRecord(std::string("STORE ") + state.currentStoreNumber);
   state.writeRecord(storeRecordNumber);
   console.labelColors();
-  console::printAt(console, statusRow, 1, console::blanks(79));
+  console::wipeWorkingLine(console, wipeWidth);
 }
 
 void readStoreNameForList(StoreState& state, int storeNumber) {

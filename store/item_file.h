@@ -8,10 +8,15 @@ namespace pantrykeep::store {
 
 struct StoreState;
 
-// Opens the current store's item file on channel 1 (creating it when
-// missing); an empty file is built and offered the new-store dialog,
-// otherwise the current store name is read from the store record.
-void openStoreFile(console::Console& console, StoreState& state, int storeCount);
+// Whether opening found the store's item file or had to build it.
+enum class OpenedFile { found, built };
+
+// Opens the current store's item file on channel 1, building an empty store
+// when the file is missing or empty.
+OpenedFile openStoreFile(console::Console& console, StoreState& state);
+
+// The current store name from the store record of channel 1.
+void readCurrentStoreName(StoreState& state);
 
 // Fills 360 empty slots and the store record of a new store, with the
 // building counter on row 12.

@@ -43,6 +43,15 @@ float getFloat(const platform::RecordBytes& bytes, std::size_t offset) {
 }
 }  // namespace
 
+ItemRecord newStoreRecord(std::string_view name, float taxPercent) {
+  ItemRecord record;
+  record.status = 'U';
+  record.setDescription(name);
+  record.price = taxPercent;
+  record.onList = 'N';
+  return record;
+}
+
 std::string blankFilled(std::string_view text, std::size_t width) {
   std::string field(text.substr(0, std::min(text.size(), width)));
   field.resize(width, ' ');

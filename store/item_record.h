@@ -28,6 +28,9 @@ struct ItemRecord {
   static ItemRecord fromBytes(const platform::RecordBytes& bytes);
 };
 
+// The store record a store starts with: its name and tax percent.
+ItemRecord newStoreRecord(std::string_view name, float taxPercent = 0);
+
 // Left-aligned, blank-padded and cut to `width`, as fixed fields store text.
 std::string blankFilled(std::string_view text, std::size_t width);
 

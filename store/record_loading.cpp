@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
+#include "console/working_line.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::store {
@@ -13,15 +14,12 @@ namespace pantrykeep::store {
 namespace {
 constexpr std::string_view readingMessage = "  READING RECORDS  ";
 constexpr std::string_view sortingMessage = "  SORTING RECORDS  ";
-constexpr int messageRow = 12;
 constexpr int messageColumn = 30;
 constexpr std::size_t sortingBlankWidth = 30;
 constexpr std::size_t itemNumberWidth = 3;
 
-void showWorking(console::Console& console, std::string_view message) {
-  console.screen().locate(messageRow, messageColumn, false);
-  console.reverseColors();
-  console.screen().print(message);
+void showMessage(console::Console& console, std::string_view message) {
+  console::showWorking(console, messageColumn, message);
   console.labelColors();
 }
 
@@ -34,32 +32,33 @@ std::string rowText(std::int16_t row) {
   return text;
 }
 
-bool wanted(const ItemRecord& record, int loadMode) {
+bool wanted(const ItemRecord& record, LoadMode mode) {
   if (record.status == 'O') {
     return false;
   }
-  return loadMode != loadShoppingList || record.onList == 'Y';
+  return mode != LoadMode::shoppingList || record.onList == 'Y';
 }
 
-std::string keyOf(const ItemRecord& record, int itemNumber, int loadMode) {
-  switch (loadMode) {
-    case loadShoppingList:
+std::string keyOf(const ItemRecord& record, int itemNumber, LoadMode mode) {
+  switch (mode) {
+    case LoadMode::shoppingList:
       return rowText(record.row) + record.description + itemNumberText(itemNumber);
-    case loadPrices:
+    case LoadMode::prices:
       return record.description + console::numberText(record.price);
-    default:
-      return record.description + itemNumberText(itemNumber);
+    case LoadMode::alphabetical:
+      break;
   }
+  return record.description + itemNumberText(itemNumber);
 }
 
 // std::string compares through char_traits<char>, which orders bytes as
 // unsigned values: no case folding, and bytes above 127 after letters.
 bool greaterThan(const std::string& a, const std::string& b) { return a.compare(b) > 0; }
 
-// One pass over 1..limit; true when it exchanged anything.
-bool exchangePass(std::vector<std::string>& keys, int gap, int limit) {
+// One pass over the first `limit` keys; true when it exchanged anything.
+bool exchangePass(std::vector<std::string>& keys, std::size_t gap, std::size_t limit) {
   bool exchanged = false;
-  for (int i = 1; i <= limit; ++i) {
+  for (std::size_t i = 0; i < limit; ++i) {
     if (greaterThan(keys[i], keys[i + gap])) {
       std::swap(keys[i], keys[i + gap]);
       exchanged = true;
@@ -85,28 +84,36 @@ int itemNumberOfKey(const std::string& key) {
   return number;
 }
 
-void loadRecords(console::Console& console, StoreState& state) {
-  state.sortKeys.assign(slotCount + 1, std::string());
-  state.keyCount = 0;
+std::vector<std::string> loadRecords(console::Console& console, StoreState& state, LoadMode mode) {
+  std::vector<std::string> keys;
   console.labelColors();
-  showWorking(console, readingMessage);
+  showMessage(console, readingMessage);
   for (int slot = 1; slot <= slotCount; ++slot) {
     state.readRecord(slot);
-    if (wanted(state.currentRecord, state.loadMode)) {
-      state.sortKeys[++state.keyCount] = keyOf(state.currentRecord, slot, state.loadMode);
+    if (wanted(state.currentRecord, mode)) {
+      keys.push_back(keyOf(state.currentRecord, slot, mode));
     }
   }
+  return keys;
 }
 
-void sortRecords(console::Console& console, StoreState& state) {
-  console::printAt(console, messageRow, messageColumn, console::blanks(sortingBlankWidth));
-  showWorking(console, sortingMessage);
-  shellSortKeys(state.sortKeys, state.keyCount);
+void sortRecords(console::Console& console, std::vector<std::string>& keys) {
+  console::printAt(console, console::workingRow, messageColumn, console::blanks(sortingBlankWidth));
+  showMessage(console, sortingMessage);
+  shellSortKeys(keys);
 }
 
-void shellSortKeys(std::vector<std::string>& keys, int count) {
-  for (int gap = count / 2; gap > 0; gap /= 2) {
-    const int limit = count - gap;
+std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
+                                        LoadMode mode) {
+  std::vector<std::string> keys = loadRecords(console, state, mode);
+  sortRecords(console, keys);
+  return keys;
+}
+
+void shellSortKeys(std::vector<std::string>& keys) {
+  const std::size_t count = keys.size();
+  for (std::size_t gap = count / 2; gap > 0; gap /= 2) {
+    const std::size_t limit = count - gap;
     while (exchangePass(keys, gap, limit)) {
     }
   }

@@ -11,25 +11,31 @@ namespace pantrykeep::store {
 
 struct StoreState;
 
-// Load modes: which slots become keys, and what a key holds.
-constexpr int loadAlphabetical = 1;  // description + item number text
-constexpr int loadShoppingList = 2;  // row text + description + item number text
-constexpr int loadPrices = 3;        // description + price text
+// Which slots become keys, and what a key holds.
+enum class LoadMode {
+  alphabetical,  // description + item number text
+  shoppingList,  // row text + description + item number text, items on the list only
+  prices,        // description + price text
+};
 
 // "001" to "360".
 std::string itemNumberText(int itemNumber);
 
-// The item number a mode 1 or 2 key ends with.
+// The item number an alphabetical or shopping-list key ends with.
 int itemNumberOfKey(const std::string& key);
 
-// Fills sortKeys 1..keyCount from slots 1..360 of channel 1 by loadMode,
+// The keys of slots 1..360 of channel 1 in `mode`'s form, in slot order,
 // with "  READING RECORDS  " on row 12.
-void loadRecords(console::Console& console, StoreState& state);
+std::vector<std::string> loadRecords(console::Console& console, StoreState& state, LoadMode mode);
 
-// Sorts the loaded keys in byte order, with "  SORTING RECORDS  " on row 12.
-void sortRecords(console::Console& console, StoreState& state);
+// Sorts keys in byte order, with "  SORTING RECORDS  " on row 12.
+void sortRecords(console::Console& console, std::vector<std::string>& keys);
 
-// The halving-gap shell sort over entries 1..count, comparing unsigned bytes.
-void shellSortKeys(std::vector<std::string>& keys, int count);
+// Both: the sorted keys of channel 1.
+std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
+                                        LoadMode mode);
+
+// The halving-gap shell sort, comparing unsigned bytes.
+void shellSortKeys(std::vector<std::string>& keys);
 
 }  // namespace pantrykeep::store

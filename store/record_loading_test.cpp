@@ -15,29 +15,21 @@
 namespace pantrykeep::store {
 namespace {
 
-using testsupport::usedItem;
+using testsupport::item;
+using testsupport::offList;
 
 struct Loaded {
   testsupport::TestDevices t;
   StoreState state{t.files};
+  std::vector<std::string> keys;
 
-  explicit Loaded(const std::map<int, ItemRecord>& items, int mode = loadAlphabetical) {
+  explicit Loaded(const std::map<int, ItemRecord>& items,
+                  LoadMode mode = LoadMode::alphabetical) {
     t.files.setBytes("ITEM1.DAT", testsupport::itemFileBytes(items));
     state.channel1 = t.files.openRecords("ITEM1.DAT");
-    state.loadMode = mode;
-    loadRecords(t.console, state);
-    sortRecords(t.console, state);
-  }
-
-  std::vector<std::string> keys() const {
-    return {state.sortKeys.begin() + 1, state.sortKeys.begin() + 1 + state.keyCount};
+    keys = loadSortedKeys(t.console, state, mode);
   }
 };
-
-ItemRecord offList(ItemRecord item, char onList) {
-  item.onList = onList;
-  return item;
-}
 
 std::string description(std::string text) {
   text.resize(descriptionWidth, ' ');
@@ -47,70 +39,63 @@ std::string description(std::string text) {
 TEST(RecordLoading, KeysComeOutInByteOrder) {
   struct Case {
     const char* name;
-    int mode;
+    LoadMode mode;
     std::map<int, ItemRecord> items;
     std::vector<std::string> keys;
   };
   const std::string zeros(descriptionWidth, '\0');
   const Case cases[] = {
       {"equal descriptions by item number",
-       loadAlphabetical,
-       {{12, usedItem("BREAD")}, {7, usedItem("BREAD")}, {3, usedItem("MILK")}},
+       LoadMode::alphabetical,
+       {{12, item({.description = "BREAD"})}, {7, item({.description = "BREAD"})}, {3, item({.description = "MILK"})}},
        {description("BREAD") + "007", description("BREAD") + "012", description("MILK") + "003"}},
       {"lower case after upper case",
-       loadAlphabetical,
-       {{1, usedItem("apples")}, {2, usedItem("ZUCCHINI")}},
+       LoadMode::alphabetical,
+       {{1, item({.description = "apples"})}, {2, item({.description = "ZUCCHINI"})}},
        {description("ZUCCHINI") + "002", description("apples") + "001"}},
       {"lower case after upper case in one row",
-       loadShoppingList,
-       {{1, usedItem("apples", 4)}, {2, usedItem("ZUCCHINI", 4)}},
+       LoadMode::shoppingList,
+       {{1, item({.description = "apples", .row = 4})}, {2, item({.description = "ZUCCHINI", .row = 4})}},
        {"  4" + description("ZUCCHINI") + "002", "  4" + description("apples") + "001"}},
       {"rows in numeric order, only items on the list",
-       loadShoppingList,
-       {{1, usedItem("BEANS", 10)},
-        {2, usedItem("CORN", 5)},
-        {3, offList(usedItem("RICE", 5), 'N')},
-        {4, offList(usedItem("SALT", 5), ' ')},
-        {5, usedItem("TEA", 99)}},
+       LoadMode::shoppingList,
+       {{1, item({.description = "BEANS", .row = 10})},
+        {2, item({.description = "CORN", .row = 5})},
+        {3, offList(item({.description = "RICE", .row = 5}), 'N')},
+        {4, offList(item({.description = "SALT", .row = 5}), ' ')},
+        {5, item({.description = "TEA", .row = 99})}},
        {"  5" + description("CORN") + "002", " 10" + description("BEANS") + "001",
         " 99" + description("TEA") + "005"}},
       {"prices as number text",
-       loadPrices,
-       {{1, usedItem("apples", 1, 0.5f)}, {2, usedItem("ZUCCHINI", 1, 2.5f)}},
+       LoadMode::prices,
+       {{1, item({.description = "apples", .price = 0.5f})}, {2, item({.description = "ZUCCHINI", .price = 2.5f})}},
        {description("ZUCCHINI") + " 2.5", description("apples") + " .5"}},
       {"a zero status slot is an item and sorts first",
-       loadAlphabetical,
-       {{9, usedItem("ALMONDS")}, {5, ItemRecord{}}},
+       LoadMode::alphabetical,
+       {{9, item({.description = "ALMONDS"})}, {5, ItemRecord{}}},
        {zeros + "005", description("ALMONDS") + "009"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Loaded loaded(c.items, c.mode);
-    EXPECT_EQ(loaded.keys(), c.keys);
-    EXPECT_EQ(loaded.state.sortKeys[0], "");
+    EXPECT_EQ(loaded.keys, c.keys);
   }
 }
 
-TEST(RecordLoading, ANewLoadForgetsTheKeysOfTheLastOne) {
-  Loaded loaded({{1, usedItem("BREAD")}, {2, usedItem("MILK")}});
-  ASSERT_EQ(loaded.state.keyCount, 2);
+TEST(RecordLoading, ALoadLeavesTheLastSlotInTheCurrentRecord) {
+  Loaded loaded({{1, item({.description = "BREAD"})}, {2, item({.description = "MILK"})}});
+  ASSERT_EQ(loaded.keys.size(), 2U);
 
   loaded.t.files.setBytes("ITEM1.DAT",
-                          testsupport::itemFileBytes({{3, offList(usedItem("RICE"), 'N')}}));
-  loaded.state.loadMode = loadShoppingList;
-  loadRecords(loaded.t.console, loaded.state);
-  sortRecords(loaded.t.console, loaded.state);
-
-  EXPECT_EQ(loaded.state.keyCount, 0);
-  EXPECT_TRUE(std::all_of(loaded.state.sortKeys.begin(), loaded.state.sortKeys.end(),
-                          [](const std::string& key) { return key.empty(); }));
-  EXPECT_EQ(loaded.state.sortKeys.size(), static_cast<std::size_t>(slotCount + 1));
+                          testsupport::itemFileBytes({{3, offList(item({.description = "RICE"}), 'N')}}));
+  EXPECT_TRUE(
+      loadSortedKeys(loaded.t.console, loaded.state, LoadMode::shoppingList).empty());
   // The last slot read stays in the current record.
   EXPECT_EQ(loaded.state.currentRecord.status, 'O');
 }
 
 TEST(RecordLoading, ShowsTheSortingMessageOnRow12) {
-  Loaded loaded({{1, usedItem("BREAD")}});
+  Loaded loaded({{1, item({.description = "BREAD"})}});
   const auto& screen = loaded.t.terminal;
   EXPECT_EQ(screen.textAt(12, 30, 19), "  SORTING RECORDS  ");
   EXPECT_EQ(screen.cellAt(12, 30).background, platform::colors::lightGrey);
@@ -125,10 +110,9 @@ TEST(RecordLoading, ShowsTheReadingMessageWhileLoading) {
   StoreState state(t.files);
   t.files.setBytes("ITEM1.DAT", testsupport::itemFileBytes({}));
   state.channel1 = t.files.openRecords("ITEM1.DAT");
-  loadRecords(t.console, state);
+  EXPECT_TRUE(loadRecords(t.console, state, LoadMode::alphabetical).empty());
   EXPECT_EQ(t.terminal.textAt(12, 30, 19), "  READING RECORDS  ");
   EXPECT_EQ(t.terminal.cellAt(12, 30).background, platform::colors::lightGrey);
-  EXPECT_EQ(state.keyCount, 0);
 }
 
 // A fixed pseudo-random set, with bytes above 127, case and prefix pairs.
@@ -139,7 +123,7 @@ std::vector<std::string> scrambledKeys(int count) {
     return (seed >> 16) & 0x7FFF;
   };
   const std::string alphabet = std::string(" AZaz09\x80\xFF\x01", 10);
-  std::vector<std::string> keys{""};
+  std::vector<std::string> keys;
   for (int i = 0; i < count; ++i) {
     std::string key;
     const auto length = next() % 4;
@@ -156,13 +140,13 @@ TEST(RecordLoading, ShellSortAgreesWithAnUnsignedByteSort) {
     SCOPED_TRACE(count);
     std::vector<std::string> keys = scrambledKeys(count);
     std::vector<std::string> expected = keys;
-    std::sort(expected.begin() + 1, expected.end(), [](const std::string& a, const std::string& b) {
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
       return std::lexicographical_compare(
           a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
           });
     });
-    shellSortKeys(keys, count);
+    shellSortKeys(keys);
     EXPECT_EQ(keys, expected);
   }
 }

@@ -14,6 +14,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/utf8.h"
+#include "store/store_state.h"
+#include "testsupport/memory_files.h"
+
 namespace pantrykeep::testsupport {
 
 namespace {
@@ -31,24 +35,6 @@ void writeAll(int fd, const char* bytes, std::size_t size) {
     }
     bytes += done;
     size -= static_cast<std::size_t>(done);
-  }
-}
-
-void appendUtf8(std::string& text, std::uint32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
   }
 }
 
@@ -114,6 +100,10 @@ std::string splitPrivateModes(std::string& pending) {
   return complete;
 }
 
+int exitStatusOf(int waitStatus) {
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
 }  // namespace
 
 struct PtySession::Emulator {
@@ -176,7 +166,33 @@ PtySession::~PtySession() {
   }
 }
 
-void PtySession::start() {
+app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                 const std::array<std::int16_t, 4>& storeOrder) {
+  app::Configuration made;
+  made.colorMonitor = colorMonitor;
+  made.storeCount = storeCount;
+  made.storeOrder.numbers = storeOrder;
+  return made;
+}
+
+void PtySession::writeConfiguration(const app::Configuration& configuration) const {
+  MemoryFiles files;
+  app::writeConfiguration(files, configuration);
+  writeFile(app::configurationFileName, files.bytes(app::configurationFileName));
+}
+
+void PtySession::start(const ProgramFolder& folder) {
+  if (folder.configuration) {
+    writeConfiguration(*folder.configuration);
+  }
+  for (const auto& [storeNumber, bytes] : folder.itemFiles) {
+    writeFile(store::itemFileName(storeNumber), bytes);
+  }
+  std::vector<char*> argv{options_.binary.data()};
+  for (std::string& argument : options_.arguments) {
+    argv.push_back(argument.data());
+  }
+  argv.push_back(nullptr);
   winsize size = {};
   size.ws_row = static_cast<unsigned short>(options_.rows);
   size.ws_col = static_cast<unsigned short>(options_.columns);
@@ -188,29 +204,52 @@ void PtySession::start() {
     if (::chdir(dir().c_str()) == 0) {
       ::setenv("TERM", options_.term.c_str(), 1);
       ::setenv("LANG", "C.UTF-8", 1);
-      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO"}) {
+      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO",
+                               "PANTRYKEEP_PRINTER"}) {
         ::unsetenv(name);
       }
-      std::vector<char*> argv = {options_.binary.data()};
-      for (std::string& argument : options_.arguments) {
-        argv.push_back(argument.data());
+      for (const auto& [name, value] : options_.environment) {
+        ::setenv(name.c_str(), value.c_str(), 1);
       }
-      argv.push_back(nullptr);
-      ::execv(options_.binary.c_str(), argv.data());
+      ::execv(argv[0], argv.data());
     }
     ::_exit(127);
   }
 }
 
-bool PtySession::waitForText(std::string_view text, std::chrono::milliseconds limit) {
-  return waitUntil([&] { return screenText().find(text) != std::string::npos; }, limit);
+testing::AssertionResult PtySession::waitForText(std::string_view text,
+                                                 std::chrono::milliseconds limit) {
+  const bool found = poll([&] { return screenText().find(text) != std::string::npos; }, limit);
+  return verdict(found, "no \"" + std::string(text) + "\" on the screen");
 }
 
-bool PtySession::waitForTextAt(int row, int column, std::string_view text,
-                               std::chrono::milliseconds limit) {
+testing::AssertionResult PtySession::waitForTextAt(int row, int column, std::string_view text,
+                                                   std::chrono::milliseconds limit) {
   const int cells = static_cast<int>(
       std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-  return waitUntil([&] { return textAt(row, column, cells) == text; }, limit);
+  const bool found = poll([&] { return textAt(row, column, cells) == text; }, limit);
+  return verdict(found, "no \"" + std::string(text) + "\" at row " + std::to_string(row) +
+                            " column " + std::to_string(column));
+}
+
+testing::AssertionResult PtySession::waitForTextInRow(int row, std::string_view text,
+                                                      std::chrono::milliseconds limit) {
+  const bool found = poll([&] { return rowText(row).find(text) != std::string::npos; }, limit);
+  return verdict(found, "no \"" + std::string(text) + "\" in row " + std::to_string(row));
+}
+
+testing::AssertionResult PtySession::waitUntil(const std::function<bool()>& done,
+                                               std::chrono::milliseconds limit) {
+  return verdict(poll(done, limit), "what the test waited for never showed");
+}
+
+testing::AssertionResult PtySession::verdict(bool found, const std::string& missing) const {
+  if (found) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << missing << (outputClosed_ ? " (the output has ended)" : "") << "; the screen shows:\n"
+         << screenText();
 }
 
 int PtySession::waitForExit(std::chrono::milliseconds limit) {
@@ -226,7 +265,7 @@ int PtySession::waitForExit(std::chrono::milliseconds limit) {
   return exitStatus_;
 }
 
-bool PtySession::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+bool PtySession::poll(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = Clock::now() + limit;
   while (!done()) {
     const auto left =
@@ -272,7 +311,7 @@ bool PtySession::reapChild() {
     return false;
   }
   peakResidentKib_ = usage.ru_maxrss;
-  exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  exitStatus_ = exitStatusOf(status);
   // Whatever the program wrote last may still wait in the terminal.
   while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {
   }
@@ -296,6 +335,16 @@ void PtySession::pressKeypad(std::string_view keys) {
 }
 
 void PtySession::sendSignal(int signal) { ::kill(child_, signal); }
+
+void PtySession::freeze() {
+  ::kill(child_, SIGSTOP);
+  int status = 0;
+  if (::waitpid(child_, &status, WUNTRACED) == child_ && !WIFSTOPPED(status)) {
+    exitStatus_ = exitStatusOf(status);
+  }
+}
+
+void PtySession::resume() { ::kill(child_, SIGCONT); }
 
 void PtySession::hangUp() {
   ::close(master_);
@@ -327,7 +376,7 @@ std::string PtySession::textAt(int row, int column, int length) const {
       text += ' ';
     }
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(text, cell.chars[i]);
+      platform::appendUtf8(text, cell.chars[i]);
     }
   }
   return text;

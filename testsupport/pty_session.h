@@ -1,12 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/configuration.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::testsupport {
@@ -26,11 +34,25 @@ struct CellColors {
 struct PtyOptions {
   std::string term = "xterm-256color";
   std::string binary = PANTRYKEEP_BINARY;
+  std::vector<std::string> arguments{};
+  // Set for the program, besides TERM and LANG.
+  std::vector<std::pair<std::string, std::string>> environment{};
   int rows = 25;
   int columns = 80;
-  // Given to the binary after its name.
-  std::vector<std::string> arguments = {};
 };
+
+// What the program finds in its folder when it starts. Without a
+// configuration it starts as on a first run.
+struct ProgramFolder {
+  std::optional<app::Configuration> configuration{};
+  // Whole item files by store number.
+  std::map<char, std::string> itemFiles{};
+};
+
+// The answers of the set-up screen; the comparison order lists store
+// numbers, 0 for none.
+app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                 const std::array<std::int16_t, 4>& storeOrder = {});
 
 // The built program on a pseudo-terminal, in a fresh directory of its own,
 // its output read by a real terminal emulator. Waits poll the output up to
@@ -42,14 +64,21 @@ class PtySession {
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  void start();
+  // Writes the folder's files, the configuration by the program's own
+  // writer, and starts the program in it.
+  void start(const ProgramFolder& folder = {});
 
-  // True once the text shows anywhere on the screen (or at a place).
-  bool waitForText(std::string_view text, std::chrono::milliseconds limit = waitLimit);
-  bool waitForTextAt(int row, int column, std::string_view text,
-                     std::chrono::milliseconds limit = waitLimit);
-  // True once `done` holds for what the screen shows.
-  bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = waitLimit);
+  // Each wait succeeds once the text shows: anywhere, at a place, or
+  // anywhere in a row. A failed wait says what the screen shows instead.
+  testing::AssertionResult waitForText(std::string_view text,
+                                       std::chrono::milliseconds limit = waitLimit);
+  testing::AssertionResult waitForTextAt(int row, int column, std::string_view text,
+                                         std::chrono::milliseconds limit = waitLimit);
+  testing::AssertionResult waitForTextInRow(int row, std::string_view text,
+                                            std::chrono::milliseconds limit = waitLimit);
+  // Succeeds once `done` holds for what the screen shows.
+  testing::AssertionResult waitUntil(const std::function<bool()>& done,
+                                     std::chrono::milliseconds limit = waitLimit);
   // The exit status, or 128 + signal; -1 when it is still running.
   int waitForExit(std::chrono::milliseconds limit = waitLimit);
 
@@ -63,6 +92,9 @@ class PtySession {
   // keypad mode makes them.
   void pressKeypad(std::string_view keys);
   void sendSignal(int signal);
+  // Holds the program still wherever it is, until resume().
+  void freeze();
+  void resume();
   // Closes the terminal, as when its window is closed.
   void hangUp();
   void resize(int rows, int columns);
@@ -91,6 +123,11 @@ class PtySession {
 
  private:
   struct Emulator;
+  // PKEEP.CFG with the bytes the program itself would write.
+  void writeConfiguration(const app::Configuration& configuration) const;
+  // True once `done` holds, false when the limit or the output ends first.
+  bool poll(const std::function<bool()>& done, std::chrono::milliseconds limit);
+  testing::AssertionResult verdict(bool found, const std::string& missing) const;
   // True when it read something.
   bool readOutput(std::chrono::milliseconds wait);
   bool reapChild();

@@ -1,9 +1,24 @@
-list(APPEND TEST_SOURCES
+# The scripted scenes and what they need, shared by the tests and the
+# picture generator.
+set(SCENE_SOURCES
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
   testsupport/memory_terminal.cpp
-  testsupport/pty_session.cpp
+  testsupport/screen_scenes.cpp
   testsupport/scripted_keyboard.cpp
+  testsupport/svg_screen.cpp
+  testsupport/test_items.cpp
+)
+list(APPEND TEST_SOURCES
+  ${SCENE_SOURCES}
+  testsupport/command_run.cpp
+  testsupport/listing_fixture.cpp
+  testsupport/printer_pipe.cpp
+  testsupport/program_screens.cpp
+  testsupport/pty_session.cpp
+  testsupport/screen_scenes_test.cpp
+  testsupport/store_fixture.cpp
+  testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
 )

@@ -6,14 +6,14 @@
 #include "testsupport/memory_printer.h"
 #include "testsupport/memory_speaker.h"
 #include "testsupport/memory_terminal.h"
-#include "testsupport/scripted_keyboard.h"
+#include "testsupport/snapshot_keyboard.h"
 
 namespace pantrykeep::testsupport {
 
 // In-memory devices and a console over them, for screen and file tests.
 struct TestDevices {
   MemoryTerminal terminal;
-  ScriptedKeyboard keyboard;
+  SnapshotKeyboard keyboard{terminal};
   MemorySpeaker speaker;
   MemoryPrinter printer;
   MemoryFiles files;

@@ -1,0 +1,67 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "console/screen_frame.h"
+
+namespace pantrykeep::app {
+
+namespace {
+
+// Misuse of the command line, as the shells and sysexits count it.
+constexpr int usageStatus = 2;
+
+// An empty path would only ever be a printer that is never ready.
+const CLI::Validator notEmpty(
+    [](const std::string& path) { return path.empty() ? std::string("the path is empty") : ""; },
+    "");
+
+// Subcommands such as export and import join here, each with its own
+// options and a Command of its own.
+void describe(CLI::App& app, CommandLine& result) {
+  app.name("pantrykeep");
+  app.description(std::string(console::programTitle) +
+                  ": a keyboard-driven grocery planner for an 80x25 terminal.\n"
+                  "It keeps its files in the current directory.");
+  app.footer("The keys, the files and printing: man pantrykeep");
+  app.get_formatter()->column_width(18);
+  app.set_version_flag("--version", versionText(), "Show the version and exit");
+  app.add_option("--printer", result.run.printerPath,
+                 "Printer file or device; default $PANTRYKEEP_PRINTER, else LPT1.PRN")
+      ->type_name("PATH")
+      ->check(notEmpty);
+}
+
+}  // namespace
+
+std::string versionText() {
+  return std::string(console::programTitle) + " (git " PANTRYKEEP_GIT_VERSION ")";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments,
+                             const char* printerVariable) {
+  CommandLine result;
+  if (printerVariable != nullptr && *printerVariable != '\0') {
+    result.run.printerPath = printerVariable;
+  }
+  CLI::App app;
+  describe(app, result);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    result.command = CommandLine::Command::printText;
+    result.text = app.help();
+  } catch (const CLI::CallForVersion& version) {
+    result.command = CommandLine::Command::printText;
+    result.text = std::string(version.what()) + "\n";
+  } catch (const CLI::ParseError& error) {
+    result.command = CommandLine::Command::refuse;
+    result.text = "pantrykeep: " + std::string(error.what()) + "\n" + app.help();
+    result.exitStatus = usageStatus;
+  }
+  return result;
+}
+
+}  // namespace pantrykeep::app

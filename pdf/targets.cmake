@@ -1,0 +1,23 @@
+# The PDF companion: its own executable, so the screen program never loads
+# cairo or pango.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf)
+find_path(PAPER_INCLUDE_DIR paper.h REQUIRED)
+find_library(PAPER_LIBRARY paper REQUIRED)
+
+add_library(pantrykeep_pdf_core STATIC ${PDF_CORE_SOURCES})
+target_include_directories(pantrykeep_pdf_core PUBLIC ${PROJECT_SOURCE_DIR})
+
+add_library(pantrykeep_pdf_render STATIC ${PDF_RENDER_SOURCES})
+target_include_directories(pantrykeep_pdf_render SYSTEM PRIVATE ${PAPER_INCLUDE_DIR})
+target_link_libraries(pantrykeep_pdf_render PUBLIC pantrykeep_pdf_core
+                      PRIVATE pantrykeep_cp437 PkgConfig::PANGOCAIRO ${PAPER_LIBRARY})
+
+add_executable(pantrykeep-pdf pdf/main.cpp)
+target_link_libraries(pantrykeep-pdf PRIVATE pantrykeep_pdf_render CLI11::CLI11)
+
+target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_pdf_core)
+target_compile_definitions(pantrykeep_tests PRIVATE
+                           PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
+add_dependencies(pantrykeep_tests pantrykeep-pdf)
+
+add_man_page(pdf/pantrykeep-pdf.1.scd)

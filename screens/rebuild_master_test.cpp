@@ -1,0 +1,153 @@
+#include "screens/rebuild_master.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/posix_files.h"
+#include "platform/program_error.h"
+#include "testsupport/store_fixture.h"
+#include "testsupport/temporary_directory.h"
+
+namespace pantrykeep::screens {
+namespace {
+
+using platform::ErrorNumber;
+using store::itemFileSize;
+using store::ItemRecord;
+using store::StoreState;
+using store::storeRecordNumber;
+using testsupport::itemFileBytes;
+using platform::ProgramError;
+using platform::colors::lightGrey;
+
+class RebuildMasterTest : public testsupport::StoreTest, protected testsupport::SampleItems {
+ protected:
+  void SetUp() override {
+    openStore('1', before);
+    state.currentStoreName = "CORNER MARKET  ";
+  }
+
+  const std::string before = itemFileBytes({{5, peas}, {9, apples9}}, tax);
+};
+
+TEST_F(RebuildMasterTest, ShowsTheNoteAndAsksForYes) {
+  t.keyboard.typeLine("NO");
+  runRebuildMaster(t.console, state);
+
+  EXPECT_EQ(t.terminal.trimmedRow(1),
+            "Pantrykeep 2.0     CORNER MARKET                    Rebuild Item File");
+  EXPECT_EQ(t.terminal.rowText(10).substr(4, 64),
+            " NOTE: This option will completely rebuild the Item Master.     ");
+  EXPECT_EQ(t.terminal.rowText(13).substr(4, 64),
+            "       Option Make Sure you print a new Shopping Guide Listing. ");
+  EXPECT_EQ(t.terminal.rowText(15).substr(4, 64),
+            "       answer YES to the next prompt.                           ");
+  EXPECT_EQ(t.terminal.cellAt(15, 68).background, lightGrey);
+  EXPECT_EQ(t.terminal.textAt(17, 10, 62),
+            "Enter YES to ReBuild.. Any other response will assume NO -> NO");
+}
+
+TEST_F(RebuildMasterTest, AnythingButYesLeavesTheStoreAndAnEmptyNewFile) {
+  for (const char* answer : {"yes", "", "Yes", "YES PLEASE"}) {
+    SCOPED_TRACE(answer);
+    t.keyboard.typeLine(answer);
+    runRebuildMaster(t.console, state);
+
+    EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == before);
+    EXPECT_EQ(t.files.bytes("ITEM1.NEW"), "");
+    EXPECT_FALSE(state.channel2);
+    ASSERT_TRUE(state.channel1);
+    EXPECT_EQ(t.files.openCount(), 1);
+  }
+}
+
+TEST_F(RebuildMasterTest, YesPutsTheSortedFileInPlace) {
+  t.keyboard.typeLine("YES");
+  runRebuildMaster(t.console, state);
+
+  EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
+  EXPECT_EQ(recordOf('1', 2), peas.toBytes());
+  EXPECT_EQ(recordOf('1', storeRecordNumber), tax.toBytes());
+  EXPECT_FALSE(t.files.exists("ITEM1.NEW"));
+  EXPECT_TRUE(logged("sync ITEM1.NEW"));
+  EXPECT_TRUE(logged("rename ITEM1.NEW ITEM1.DAT"));
+  EXPECT_FALSE(logged("remove ITEM1.DAT"));
+  // The note and the answer are wiped up to column 72 of row 17.
+  for (int row : {10, 11, 13, 14, 15, 16, 17}) {
+    EXPECT_EQ(t.terminal.trimmedRow(row), "") << "row " << row;
+  }
+  EXPECT_EQ(t.terminal.textAt(12, 25, 28), " REBUILDING ITEM RECORD   2 ");
+}
+
+TEST_F(RebuildMasterTest, OverwritesANewFileLeftFromBefore) {
+  t.files.setBytes("ITEM1.NEW", std::string(itemFileSize, 'X'));
+  t.keyboard.typeLine("no");
+  runRebuildMaster(t.console, state);
+  EXPECT_TRUE(t.files.bytes("ITEM1.NEW") == std::string(itemFileSize, 'X'));
+
+  t.keyboard.typeLine("YES");
+  runRebuildMaster(t.console, state);
+  const std::string& result = t.files.bytes("ITEM1.DAT");
+  EXPECT_EQ(result.size(), itemFileSize);
+  EXPECT_EQ(result.find('X'), std::string::npos);
+  EXPECT_EQ(recordOf('1', 1), apples9.toBytes());
+}
+
+TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(testsupport::MemoryFiles&)> inject;
+    ErrorNumber number;
+  };
+  const Case cases[] = {
+      {"disk full while writing",
+       [](auto& files) { files.failWrites("ITEM1.NEW", 10, ErrorNumber::diskFull); },
+       ErrorNumber::diskFull},
+      {"read-only folder",
+       [](auto& files) { files.failOpen("ITEM1.NEW", ErrorNumber::permissionDenied); },
+       ErrorNumber::permissionDenied},
+      {"rename refused", [](auto& files) { files.failRename(ErrorNumber::permissionDenied); },
+       ErrorNumber::permissionDenied},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TestDevices devices;
+    StoreState store(devices.files);
+    devices.files.setBytes("ITEM1.DAT", before);
+    store.channel1 = devices.files.openRecords("ITEM1.DAT");
+    c.inject(devices.files);
+    devices.keyboard.typeLine("YES");
+
+    try {
+      runRebuildMaster(devices.console, store);
+      ADD_FAILURE() << "no error";
+    } catch (const ProgramError& error) {
+      EXPECT_EQ(error.number(), c.number);
+    }
+    EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
+  }
+}
+
+TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
+  testsupport::TemporaryDirectory directory;
+  testsupport::CurrentDirectory inDirectory(directory.path());
+  directory.writeFile("ITEM1.DAT", before);
+  directory.writeFile("ITEM1.NEW", std::string(itemFileSize, 'X'));
+  platform::PosixFiles files;
+  StoreState store(files);
+  store.channel1 = files.openRecords("ITEM1.DAT");
+  t.keyboard.typeLine("YES");
+
+  runRebuildMaster(t.console, store);
+
+  const std::string result = directory.readFile("ITEM1.DAT");
+  ASSERT_EQ(result.size(), itemFileSize);
+  EXPECT_EQ(result.find('X'), std::string::npos);
+  EXPECT_FALSE(files.exists("ITEM1.NEW"));
+  store.readRecord(2);
+  EXPECT_EQ(store.currentRecord.toBytes(), peas.toBytes());
+}
+
+}  // namespace
+}  // namespace pantrykeep::screens

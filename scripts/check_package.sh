@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package from an existing build, checks its control fields
+# and files, and runs the program from it unpacked into a scratch folder.
+# Nothing is installed on this machine.
+set -euo pipefail
+
+# Usage: check_package.sh BUILD-DIR VERSION FILE... (the installed files, below /usr)
+build_dir=$1
+version=$2
+shift 2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "package check: $*" >&2
+  exit 1
+}
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+packages=("$scratch"/pantrykeep_*.deb)
+[ -f "${packages[0]}" ] || fail "no package in $(ls "$scratch")"
+deb=${packages[0]}
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = pantrykeep ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[ "$(field Section)" = utils ] || fail "Section is $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "Architecture is $(field Architecture)"
+[[ "$(field Maintainer)" == *@* ]] || fail "Maintainer is $(field Maintainer)"
+[[ "$(field Description)" == "keyboard-driven grocery planner"* ]] ||
+  fail "Description is $(field Description)"
+# Computed from the binary: the C library and the wide-character curses.
+for library in libc6 libncursesw6; do
+  [[ "$(field Depends)" == *"$library "* ]] || fail "Depends lacks $library: $(field Depends)"
+done
+
+files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
+[ "$files" = "$(printf './usr/%s\n' "$@" | sort)" ] || fail "the package holds:
+$files"
+
+dpkg-deb --extract "$deb" "$scratch/root"
+shown=$("$scratch/root/usr/bin/pantrykeep" --version)
+[[ "$shown" == "Pantrykeep 2.0 (git "*")" ]] || fail "--version shows: $shown"
+if [ -e "$scratch/root/usr/bin/pantrykeep-pdf" ]; then
+  for library in libcairo2 fonts-dejavu-core; do
+    [[ "$(field Depends)" == *"$library"* ]] || fail "Depends lacks $library: $(field Depends)"
+  done
+  "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
+    fail "pantrykeep-pdf does not run"
+fi
+gzip -t "$scratch/root/usr/share/man/man1/pantrykeep.1.gz" || fail "the man page is no gzip file"
+echo "package $(basename "$deb") checked: $shown"

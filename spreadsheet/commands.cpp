@@ -1,0 +1,147 @@
+#include "spreadsheet/commands.h"
+
+#include <istream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+#include "app/configuration.h"
+#include "platform/files.h"
+#include "platform/program_error.h"
+#include "spreadsheet/csv_table.h"
+#include "spreadsheet/import_check.h"
+#include "spreadsheet/import_merge.h"
+#include "spreadsheet/item_csv.h"
+#include "store/store_state.h"
+
+namespace pantrykeep::spreadsheet {
+
+namespace {
+
+constexpr int failed = 1;
+
+// False, telling `err` why, unless the store is one of the configured.
+bool isConfigured(int storeNumber, platform::Files& files, std::ostream& err) {
+  app::Configuration configuration;
+  if (!app::readConfiguration(files, configuration)) {
+    err << "No stores are configured: " << app::configurationFileName
+        << " is missing or cannot be read.\n";
+    return false;
+  }
+  if (storeNumber < 1 || storeNumber > configuration.storeCount) {
+    err << "Store " << storeNumber << " is not one of the configured stores 1 to "
+        << configuration.storeCount << ".\n";
+    return false;
+  }
+  return true;
+}
+
+std::string itemFileName(int storeNumber) {
+  return store::itemFileName(static_cast<char>('0' + storeNumber));
+}
+
+// The bytes of the store's item file; none, telling `err`, before the
+// program has built it.
+std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files,
+                                         std::ostream& err) {
+  const std::string name = itemFileName(storeNumber);
+  std::string bytes = files.exists(name) ? files.readText(name) : "";
+  if (bytes.empty()) {
+    err << "Store " << storeNumber << " has no item file " << name
+        << " yet: start Pantrykeep once to build it.\n";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+int tellFailure(const platform::ProgramError& error, std::ostream& err) {
+  err << "Error " << error.code() << ": " << error.what() << "\n";
+  return failed;
+}
+
+std::string inputText(const ImportOptions& options, platform::Files& files, std::istream& in) {
+  if (options.inputFile == "-") {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  return files.readText(options.inputFile);
+}
+
+struct Imported {
+  std::string fileBytes;
+  std::size_t lineCount = 0;
+};
+
+// The item file after the import, or none when `err` was told why not.
+std::optional<Imported> importedFile(const std::string& fileBytes, const std::string& csv,
+                                     bool replace, std::ostream& err) {
+  CheckedImport checked = checkImport(parseCsv(csv));
+  ItemTable table = itemTableOf(fileBytes);
+  std::string problem;
+  if (checked.problems.empty() && !mergeLines(table, checked.lines, replace, problem)) {
+    checked.problems.push_back(problem);
+  }
+  if (!checked.problems.empty()) {
+    for (const std::string& line : checked.problems) {
+      err << line << "\n";
+    }
+    return std::nullopt;
+  }
+  return Imported{fileBytesOf(table), checked.lines.size()};
+}
+
+}  // namespace
+
+int runExport(const ExportOptions& options, platform::Files& files, std::ostream& out,
+              std::ostream& err) {
+  try {
+    if (!isConfigured(options.storeNumber, files, err)) {
+      return failed;
+    }
+    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
+    if (!itemFile) {
+      return failed;
+    }
+    const std::string csv = itemCsv(itemTableOf(*itemFile), options.onListOnly);
+    if (options.outputFile.empty() || options.outputFile == "-") {
+      out << csv << std::flush;
+    } else {
+      files.writeText(options.outputFile, csv);
+    }
+    return 0;
+  } catch (const platform::ProgramError& error) {
+    return tellFailure(error, err);
+  }
+}
+
+// writeText puts the whole file under a temporary name, makes it durable and
+// renames it into place, so the item file is never half written.
+int runImport(const ImportOptions& options, platform::Files& files,
+              const FolderLockTaker& takeFolderLock, std::istream& in, std::ostream& err) {
+  try {
+    if (!isConfigured(options.storeNumber, files, err)) {
+      return failed;
+    }
+    if (!takeFolderLock()) {
+      err << folderInUseMessage << "\n";
+      return failed;
+    }
+    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
+    if (!itemFile) {
+      return failed;
+    }
+    const std::string name = itemFileName(options.storeNumber);
+    const auto imported =
+        importedFile(*itemFile, inputText(options, files, in), options.replace, err);
+    if (!imported) {
+      err << name << " was not changed.\n";
+      return failed;
+    }
+    files.writeText(name, imported->fileBytes);
+    err << name << ": " << imported->lineCount << " lines imported.\n";
+    return 0;
+  } catch (const platform::ProgramError& error) {
+    return tellFailure(error, err);
+  }
+}
+
+}  // namespace pantrykeep::spreadsheet

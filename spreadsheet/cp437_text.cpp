@@ -1,0 +1,36 @@
+#include "spreadsheet/cp437_text.h"
+
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace pantrykeep::spreadsheet {
+
+std::string utf8FromCp437(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes) {
+    platform::appendUtf8(text, platform::cp437ToUnicode(static_cast<unsigned char>(byte)));
+  }
+  return text;
+}
+
+std::optional<std::string> cp437FromUtf8(std::string_view text, std::string& problem) {
+  std::string bytes;
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    const auto glyph = platform::takeUtf8(text);
+    if (!glyph) {
+      problem = "not UTF-8 text";
+      return std::nullopt;
+    }
+    const auto byte = platform::unicodeToCp437(*glyph);
+    if (!byte) {
+      problem = "\"" + std::string(rest.substr(0, rest.size() - text.size())) +
+                "\" has no code page 437 character";
+      return std::nullopt;
+    }
+    bytes += static_cast<char>(*byte);
+  }
+  return bytes;
+}
+
+}  // namespace pantrykeep::spreadsheet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "spreadsheet/item_table.h"
+
+namespace pantrykeep::spreadsheet {
+
+// The columns of an item spreadsheet, in the order the export writes them.
+enum class Column { item, description, row, taxable, price, quantity, onList };
+constexpr std::array<std::string_view, 7> columnNames = {
+    "item", "description", "row", "taxable", "price", "quantity", "on_list"};
+
+// The header, the store record as the TAX line, then every slot in use (or
+// only those on the shopping list) in slot order.
+std::string itemCsv(const ItemTable& table, bool onListOnly);
+
+// How a one-character flag shows: "Y", "N", or empty for a blank or any
+// other byte, which all read as "no".
+std::string flagText(char flag);
+
+}  // namespace pantrykeep::spreadsheet

@@ -1,0 +1,17 @@
+list(APPEND CORE_SOURCES
+  spreadsheet/commands.cpp
+  spreadsheet/cp437_text.cpp
+  spreadsheet/csv_table.cpp
+  spreadsheet/import_check.cpp
+  spreadsheet/import_merge.cpp
+  spreadsheet/item_csv.cpp
+  spreadsheet/item_table.cpp
+)
+list(APPEND TEST_SOURCES
+  spreadsheet/commands_test.cpp
+  spreadsheet/cp437_text_test.cpp
+  spreadsheet/csv_table_test.cpp
+  spreadsheet/import_check_test.cpp
+  spreadsheet/import_merge_test.cpp
+  spreadsheet/item_csv_test.cpp
+)

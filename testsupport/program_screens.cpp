@@ -1,0 +1,41 @@
+#include "testsupport/program_screens.h"
+
+#include <string>
+
+namespace pantrykeep::testsupport {
+
+// The question below the store list moves down with each store listed.
+testing::AssertionResult atStorePrompt(PtySession& session) {
+  return session.waitForTextInRow(25, "Enter Store Number or Press Esc to End Program");
+}
+
+testing::AssertionResult atMainMenu(PtySession& session) {
+  if (testing::AssertionResult shown =
+          session.waitForTextAt(6, 21, "Select one of the following :");
+      !shown) {
+    return shown;
+  }
+  return session.waitForTextAt(25, 1, "    Enter Program Selection 0-7");
+}
+
+testing::AssertionResult openStore(PtySession& session, char storeNumber) {
+  if (testing::AssertionResult prompt = atStorePrompt(session); !prompt) {
+    return prompt;
+  }
+  session.type(std::string(1, storeNumber));
+  return atMainMenu(session);
+}
+
+testing::AssertionResult endProgram(PtySession& session) {
+  session.type("0");
+  if (testing::AssertionResult prompt = atStorePrompt(session); !prompt) {
+    return prompt;
+  }
+  session.pressEscape();
+  if (const int status = session.waitForExit(); status != 0) {
+    return testing::AssertionFailure() << "the exit status is " << status << " (-1: still running)";
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace pantrykeep::testsupport

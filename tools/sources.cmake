@@ -1,0 +1,6 @@
+list(APPEND CORE_SOURCES
+  tools/demo_stores.cpp
+)
+list(APPEND TEST_SOURCES
+  tools/demo_stores_test.cpp
+)
