@@ -63,19 +63,26 @@ void ignoreFlowControl() {
 // Cursor shapes of the terminals' "set cursor style" code.
 constexpr int blinkingBlock = 1;
 
+// Straight to the terminal: curses has just sent all it held, and would
+// otherwise keep this until its next update.
+void sendNow(const char* bytes) {
+  std::fputs(bytes, stdout);
+  std::fflush(stdout);
+}
+
 void setBlockShape() {
   const char* shape = terminalString("Ss");
   if (cursorShaped || shape == nullptr) {
     return;
   }
-  putp(tiparm(shape, blinkingBlock));
+  sendNow(tiparm(shape, blinkingBlock));
   cursorShaped = true;
 }
 
 void resetShape() {
   const char* reset = terminalString("Se");
   if (cursorShaped && reset != nullptr) {
-    putp(reset);
+    sendNow(reset);
   }
   cursorShaped = false;
 }
@@ -92,12 +99,7 @@ void keepLastRow() {
 // no more, so the shell's prompt covers nothing that was drawn.
 void moveBelowScreen() {
   const char* address = terminalString("cup");
-  if (LINES > screenRows && address != nullptr) {
-    std::fputs(tiparm(address, screenRows, 0), stdout);
-  } else {
-    std::fputs("\r\n", stdout);
-  }
-  std::fflush(stdout);
+  sendNow(LINES > screenRows && address != nullptr ? tiparm(address, screenRows, 0) : "\r\n");
 }
 
 }  // namespace
