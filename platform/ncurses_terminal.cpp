@@ -40,7 +40,7 @@ NcursesTerminal::NcursesTerminal() {
 NcursesTerminal::~NcursesTerminal() { restore(); }
 
 void NcursesTerminal::restore() {
-  showCursor();
+  moveToCursor();
   endCurses();
 }
 
@@ -86,13 +86,13 @@ void NcursesTerminal::placeCursor(int row, int column, bool visible) {
     cursorColumn_ = column;
   }
   cursorVisible_ = visible;
-  showCursor();
+  moveToCursor();
 }
 
 void NcursesTerminal::refresh() {
   lastRefresh_ = std::chrono::steady_clock::now();
   if (showing_) {
-    showCursor();
+    moveToCursor();
     wrefresh(stdscr);
     sendCursorVisibility();
   }
@@ -143,10 +143,10 @@ void NcursesTerminal::drawAll() {
       drawCell(row, column);
     }
   }
-  showCursor();
+  moveToCursor();
 }
 
-void NcursesTerminal::showCursor() {
+void NcursesTerminal::moveToCursor() {
   if (showing_) {
     move(cursorRow_ - 1, cursorColumn_ - 1);
   }
@@ -175,7 +175,6 @@ void NcursesTerminal::useNormalColors(Color foreground, Color background) {
   if (normal == normal_) {
     return;
   }
-  pairs_.erase(normal);
   normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
 }
 
@@ -187,7 +186,7 @@ short NcursesTerminal::pairFor(short foreground, short background) {
   if (const auto found = pairs_.find(key); found != pairs_.end()) {
     return found->second;
   }
-  const auto next = static_cast<short>(++pairsMade_);
+  const auto next = static_cast<short>(pairs_.size() + 1);
   if (next >= COLOR_PAIRS || init_pair(next, foreground, background) == ERR) {
     return 0;
   }

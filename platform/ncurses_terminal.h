@@ -47,7 +47,7 @@ class NcursesTerminal : public Terminal {
   void fill(int row, Color foreground, Color background);
   void drawCell(int row, int column);
   void drawAll();
-  void showCursor();
+  void moveToCursor();
   void sendCursorVisibility();
   short pairFor(short foreground, short background);
   void useNormalColors(Color foreground, Color background);
@@ -56,7 +56,6 @@ class NcursesTerminal : public Terminal {
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
   std::map<std::pair<short, short>, short> pairs_;
-  int pairsMade_ = 0;
   // The colours of pair 0, in curses numbers.
   std::pair<short, short> normal_ = noPair;
   std::chrono::steady_clock::time_point lastRefresh_{};
