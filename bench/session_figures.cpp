@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/full_store.h"
 #include "app/configuration.h"
+#include "bench/full_store.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/pty_session.h"
 
@@ -119,13 +119,21 @@ Run runProgram(const std::string& binary) {
   run.echoBytes = static_cast<double>(session.bytesSent() - before);
 
   // Left, then 2 over the 1; then Esc empties the line and F1 leaves.
+  const std::chrono::seconds shortWait{1};
   typeSlowly(session, "\x1b[D");
   session.type("2");
-  run.slowKeysDecoded = session.waitForTextAt(5, 16, "2__");
+  run.slowKeysDecoded = session.waitForTextAt(5, 16, "2__", shortWait);
   session.pressEscape();
   require(session.waitForTextAt(5, 16, " __"), session, "the emptied line");
   typeSlowly(session, "\x1bOP");
-  run.slowKeysDecoded = run.slowKeysDecoded && session.waitForTextAt(19, 21, "9 = Set Configuration");
+  if (!session.waitForTextAt(19, 21, "9 = Set Configuration", shortWait)) {
+    // Taken apart into Esc and text: leave at full speed instead.
+    run.slowKeysDecoded = false;
+    session.pressEscape();
+    require(session.waitForTextAt(5, 16, " __"), session, "the emptied line");
+    session.pressF(1);
+    require(session.waitForTextAt(19, 21, "9 = Set Configuration"), session, "the main menu");
+  }
 
   session.type("0");
   require(session.waitForTextAt(23, 30, "Enter Store Number "), session, "the store prompt again");
@@ -179,8 +187,8 @@ int main(int argc, char** argv) {
   const double echo = median(program, &Run::echoBytes);
   const double rssA = median(program, &Run::residentMib);
   const double rssB = median(peer, &Run::residentMib);
-  const bool decoded = std::all_of(program.begin(), program.end(),
-                                   [](const Run& run) { return run.slowKeysDecoded; });
+  const auto decoded = std::count_if(program.begin(), program.end(),
+                                     [](const Run& run) { return run.slowKeysDecoded; });
 
   std::printf("%s against dialog --msgbox, medians of %d alternating runs, nine full stores\n\n",
               binary.c_str(), rounds);
@@ -189,8 +197,8 @@ int main(int argc, char** argv) {
               startA, startB, startA / startB, verdict(startA / startB <= 1.0));
   std::printf("| Esc at the store prompt until ended | %.1f ms | %.1f ms | %.3f | <= 10 ms | %s |\n",
               escapeA, escapeB, escapeA / escapeB, verdict(escapeA <= 10.0));
-  std::printf("| keys split over a slow link decoded | %s | | | yes | %s |\n",
-              decoded ? "yes" : "no", verdict(decoded));
+  std::printf("| keys sent a byte every 2 ms decoded | in %d of %d runs | | | every run | %s |\n",
+              static_cast<int>(decoded), rounds, verdict(decoded == rounds));
   std::printf("| bytes to draw the main menu per visible character | %.2f | | | <= 2.0 | %s |\n",
               menu, verdict(menu <= 2.0));
   std::printf("| bytes to echo one typed character | %.0f | | | <= 16 | %s |\n", echo,

@@ -26,6 +26,15 @@ void showSizeMessage() {
 
 constexpr std::chrono::milliseconds longOperationUpdate{40};
 
+cchar_t cursesCell(unsigned char byte, const CellLook& look) {
+  const attr_t attributes =
+      (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
+  const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, attributes, look.pair, nullptr);
+  return shown;
+}
+
 bool inScreen(int row, int column) {
   return row >= 1 && row <= screenRows && column >= 1 && column <= screenColumns;
 }
@@ -34,6 +43,7 @@ bool inScreen(int row, int column) {
 
 NcursesTerminal::NcursesTerminal() {
   startCurses();
+  colors_ = has_colors();
   resized();
 }
 
@@ -49,10 +59,18 @@ void NcursesTerminal::clear(Color foreground, Color background) {
     fill(row, foreground, background);
   }
   useNormalColors(foreground, background);
+  if (!showing_) {
+    return;
+  }
   // One clear of the terminal and the text on it, rather than every
-  // changed cell of the screen before.
+  // changed cell of the screen before; curses blanks its copy itself.
   clearok(stdscr, TRUE);
-  drawAll();
+  const cchar_t blank = cursesCell(' ', lookOf(cells_[0][0]));
+  wbkgrndset(stdscr, &blank);
+  werase(stdscr);
+  const cchar_t plain = cursesCell(' ', {});
+  wbkgrndset(stdscr, &plain);
+  moveToCursor();
 }
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
@@ -116,25 +134,20 @@ void NcursesTerminal::fill(int row, Color foreground, Color background) {
 }
 
 void NcursesTerminal::drawCell(int row, int column) {
-  if (!showing_) {
-    return;
+  if (showing_) {
+    const Cell& cell = cells_[row - 1][column - 1];
+    const cchar_t shown = cursesCell(cell.byte, lookOf(cell));
+    mvadd_wch(row - 1, column - 1, &shown);
   }
-  const Cell& cell = cells_[row - 1][column - 1];
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  if (has_colors()) {
-    const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
-    pair = pairFor(foreground.number, cursesBackground(cell.background));
-    attributes = foreground.bold ? A_BOLD : A_NORMAL;
-  } else {
+}
+
+CellLook NcursesTerminal::lookOf(const Cell& cell) {
+  if (!colors_) {
     // Without colours the grey background of the prompt line becomes reverse.
-    attributes = (cell.background == colors::lightGrey ? A_REVERSE : A_NORMAL) |
-                 (cell.foreground >= 8 ? A_BOLD : A_NORMAL);
+    return {0, cell.foreground >= 8, cell.background == colors::lightGrey};
   }
-  const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(cell.byte)), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, glyph, attributes, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &shown);
+  const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
+  return {pairFor(foreground.number, cursesBackground(cell.background)), foreground.bold, false};
 }
 
 void NcursesTerminal::drawAll() {
@@ -167,7 +180,7 @@ void NcursesTerminal::sendCursorVisibility() {
 // drawn in; text and typed characters in them need no colour codes. The
 // clear has given every cell those colours, so none keeps an old pair 0.
 void NcursesTerminal::useNormalColors(Color foreground, Color background) {
-  if (!has_colors()) {
+  if (!colors_) {
     return;
   }
   const auto normal = std::make_pair(cursesForeground(foreground, COLORS).number,

@@ -10,6 +10,13 @@
 
 namespace pantrykeep::platform {
 
+// How curses is to show a cell besides its glyph.
+struct CellLook {
+  short pair = 0;
+  bool bold = false;
+  bool reverse = false;
+};
+
 // The 80x25 screen drawn through ncursesw at the top left of the terminal.
 // It keeps every cell, so a terminal that was too small and has grown
 // gets the whole screen back.
@@ -46,6 +53,7 @@ class NcursesTerminal : public Terminal {
 
   void fill(int row, Color foreground, Color background);
   void drawCell(int row, int column);
+  CellLook lookOf(const Cell& cell);
   void drawAll();
   void moveToCursor();
   void sendCursorVisibility();
@@ -65,6 +73,7 @@ class NcursesTerminal : public Terminal {
   // What the terminal was last told; unknown at first.
   int cursorShown_ = -1;
   bool showing_ = false;
+  bool colors_ = false;
 };
 
 }  // namespace pantrykeep::platform
