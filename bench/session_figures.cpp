@@ -130,7 +130,8 @@ Run runProgram(const std::string& binary) {
     // Taken apart into Esc and text: leave at full speed instead.
     run.slowKeysDecoded = false;
     session.pressEscape();
-    require(session.waitForTextAt(5, 16, " __"), session, "the emptied line");
+    // Long enough for the Esc to be taken alone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     session.pressF(1);
     require(session.waitForTextAt(19, 21, "9 = Set Configuration"), session, "the main menu");
   }

@@ -44,7 +44,14 @@ bool inScreen(int row, int column) {
 NcursesTerminal::NcursesTerminal() {
   startCurses();
   colors_ = has_colors();
-  resized();
+  showing_ = largeEnough();
+  if (showing_) {
+    // Sent with the first screen drawn on it.
+    const Cell blank;
+    clear(blank.foreground, blank.background);
+  } else {
+    resized();
+  }
 }
 
 NcursesTerminal::~NcursesTerminal() { restore(); }
