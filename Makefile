@@ -1,7 +1,16 @@
 BUILD_DIR := build
+# The same suite once more, built with AddressSanitizer and UBSan; GCC's
+# maybe-uninitialized check gives false alarms in sanitized code.
+SANITIZED_DIR := build-asan
+SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
+  -Wno-maybe-uninitialized
+# Each fuzz target runs this long, from the seeds in fuzz/corpus/.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS := 20
+FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build run test install package demo screenshots bench clean
+.PHONY: setup build build-sanitized run test fuzz install package demo screenshots bench clean
 
 setup:
 	@scripts/setup.sh
@@ -12,12 +21,32 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+$(SANITIZED_DIR)/CMakeCache.txt:
+	cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+
+build-sanitized: setup $(SANITIZED_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZED_DIR) -j $(JOBS)
+
 run: build
 	mkdir -p data
 	cd data && ../$(BUILD_DIR)/pantrykeep
 
-test: build
+test: build build-sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0 \
+	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+
+$(FUZZ_DIR)/CMakeCache.txt:
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+
+fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$fuzzer && \
+	  $(FUZZ_DIR)/fuzz_$$fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -len_control=0 \
+	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/corpus/$$fuzzer || exit 1; \
+	done
 
 PREFIX ?= /usr/local
 install: build
@@ -46,4 +75,4 @@ bench: setup
 	$(BENCH_DIR)/pantrykeep_session_figures $(BENCH_DIR)/pantrykeep
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(BENCH_DIR)

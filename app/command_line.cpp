@@ -16,8 +16,23 @@ const CLI::Validator notEmpty(
     [](const std::string& path) { return path.empty() ? std::string("the path is empty") : ""; },
     "");
 
-// Subcommands such as export and import join here, each with its own
-// options and a Command of its own.
+CLI::App* describeExport(CLI::App& app, spreadsheet::ExportOptions& options) {
+  CLI::App* command = app.add_subcommand("export", "Write a store's items as CSV");
+  command->add_option("STORE", options.storeNumber, "Store number")->required();
+  command->add_option("-o,--output", options.outputFile, "CSV file; default standard output")
+      ->type_name("FILE");
+  command->add_flag("--on-list", options.onListOnly, "Only the items on the shopping list");
+  return command;
+}
+
+CLI::App* describeImport(CLI::App& app, spreadsheet::ImportOptions& options) {
+  CLI::App* command = app.add_subcommand("import", "Read a store's items from CSV");
+  command->add_option("STORE", options.storeNumber, "Store number")->required();
+  command->add_option("FILE", options.inputFile, "CSV file; - is standard input")->required();
+  command->add_flag("--replace", options.replace, "Empty every slot the file does not name");
+  return command;
+}
+
 void describe(CLI::App& app, CommandLine& result) {
   app.name("pantrykeep");
   app.description(std::string(console::programTitle) +
@@ -46,13 +61,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   }
   CLI::App app;
   describe(app, result);
+  const CLI::App* exportCommand = describeExport(app, result.exportItems);
+  const CLI::App* importCommand = describeImport(app, result.importItems);
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
+    if (*exportCommand) {
+      result.command = CommandLine::Command::exportItems;
+    } else if (*importCommand) {
+      result.command = CommandLine::Command::importItems;
+    }
   } catch (const CLI::CallForHelp&) {
     result.command = CommandLine::Command::printText;
-    result.text = app.help();
+    const std::vector<CLI::App*> asked = app.get_subcommands();
+    result.text = asked.empty() ? app.help() : asked.front()->help();
   } catch (const CLI::CallForVersion& version) {
     result.command = CommandLine::Command::printText;
     result.text = std::string(version.what()) + "\n";

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/file_printer.h"
+#include "spreadsheet/commands.h"
 
 namespace pantrykeep::app {
 
@@ -12,13 +13,15 @@ struct RunOptions {
   std::string printerPath{platform::defaultPrinterPath};
 };
 
-// What the command line asks for. Anything but `run` only prints `text`:
+// What the command line asks for. `printText` and `refuse` only print `text`:
 // help and the version to standard output, a refused line to standard error.
 struct CommandLine {
-  enum class Command { run, printText, refuse };
+  enum class Command { run, exportItems, importItems, printText, refuse };
 
   Command command = Command::run;
   RunOptions run;
+  spreadsheet::ExportOptions exportItems;
+  spreadsheet::ImportOptions importItems;
   std::string text;
   int exitStatus = 0;
 };

@@ -71,5 +71,31 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithStatusTwo) {
   }
 }
 
+TEST(CommandLine, ExportAndImportTakeTheirStoreFileAndFlags) {
+  const CommandLine exported = parseCommandLine({"export", "2", "-o", "items.csv", "--on-list"}, nullptr);
+  EXPECT_EQ(exported.command, Command::exportItems);
+  EXPECT_EQ(exported.exportItems.storeNumber, 2);
+  EXPECT_EQ(exported.exportItems.outputFile, "items.csv");
+  EXPECT_TRUE(exported.exportItems.onListOnly);
+
+  const CommandLine imported = parseCommandLine({"import", "3", "-", "--replace"}, nullptr);
+  EXPECT_EQ(imported.command, Command::importItems);
+  EXPECT_EQ(imported.importItems.storeNumber, 3);
+  EXPECT_EQ(imported.importItems.inputFile, "-");
+  EXPECT_TRUE(imported.importItems.replace);
+
+  const CommandLine help = parseCommandLine({"import", "--help"}, nullptr);
+  EXPECT_EQ(help.command, Command::printText);
+  EXPECT_NE(help.text.find("--replace"), std::string::npos) << help.text;
+
+  for (const auto& arguments : {std::vector<std::string>{"export"},
+                                std::vector<std::string>{"import", "1"},
+                                std::vector<std::string>{"export", "one"},
+                                std::vector<std::string>{"import", "1", "a.csv", "b.csv"}}) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    EXPECT_EQ(parseCommandLine(arguments, nullptr).exitStatus, 2);
+  }
+}
+
 }  // namespace
 }  // namespace pantrykeep::app

@@ -89,8 +89,11 @@ bool readConfiguration(platform::Files& files, Configuration& configuration) {
   std::string line;
   try {
     line = files.readText(configurationFileName);
-  } catch (const platform::ProgramError&) {
-    return false;
+  } catch (const platform::ProgramError& error) {
+    if (error.number() == platform::ErrorNumber::fileNotFound) {
+      return false;
+    }
+    throw;
   }
   return parseConfiguration(line, configuration);
 }

@@ -19,8 +19,9 @@ struct Configuration {
   reports::StoreOrder storeOrder;
 };
 
-// False when the file is missing or cannot be read to its sixth value; the
-// values read before the failure are kept.
+// False when the file is missing or its line does not hold six good values;
+// the values read before the failure are kept. A file that is there but
+// cannot be read is an error: forgetting the stores for it would be worse.
 bool readConfiguration(platform::Files& files, Configuration& configuration);
 // For a file read earlier in this run: a missing or unreadable file is an
 // error then, not a first run.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/failure_of.h"
 #include "testsupport/memory_files.h"
 
 namespace pantrykeep::app {
 namespace {
 
+using platform::ErrorNumber;
+using testsupport::failureOf;
 using testsupport::MemoryFiles;
 
 const std::string zonedLine =
@@ -87,6 +90,19 @@ TEST(Configuration, MissingFileIsUnreadable) {
   MemoryFiles files;
   Configuration configuration;
   EXPECT_FALSE(readConfiguration(files, configuration));
+}
+
+TEST(Configuration, AFileThatCannotBeReadIsAnErrorNotAFirstRun) {
+  for (const ErrorNumber number : {ErrorNumber::deviceIo, ErrorNumber::tooManyFiles,
+                                   ErrorNumber::outOfMemory, ErrorNumber::badFileMode}) {
+    SCOPED_TRACE(static_cast<int>(number));
+    MemoryFiles files;
+    files.setBytes(configurationFileName, zonedLine);
+    files.failOpen(configurationFileName, number);
+    Configuration configuration;
+    EXPECT_EQ(failureOf([&] { readConfiguration(files, configuration); }), number);
+    EXPECT_EQ(configuration.storeCount, 0);
+  }
 }
 
 }  // namespace

@@ -1,26 +1,79 @@
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "platform/folder_lock.h"
+#include "platform/posix_files.h"
+#include "platform/program_error.h"
 #include "platform/real_devices.h"
+#include "spreadsheet/commands.h"
 
-int main(int argc, char* argv[]) {
-  using pantrykeep::app::CommandLine;
-  const CommandLine commandLine = pantrykeep::app::parseCommandLine(
-      {argv + 1, argv + argc}, std::getenv("PANTRYKEEP_PRINTER"));
-  if (commandLine.command != CommandLine::Command::run) {
-    const bool refused = commandLine.command == CommandLine::Command::refuse;
-    std::fputs(commandLine.text.c_str(), refused ? stderr : stdout);
-    return commandLine.exitStatus;
+namespace {
+
+// Two copies in one folder would overwrite each other's records, so the
+// second one leaves before it touches the terminal or any file.
+int runAlone(const pantrykeep::app::RunOptions& options) {
+  const std::optional<pantrykeep::platform::FolderLock> lock =
+      pantrykeep::platform::FolderLock::tryTake(".");
+  if (!lock) {
+    std::fprintf(stderr, "%s\n", pantrykeep::platform::folderInUseMessage);
+    return 1;
   }
   try {
-    pantrykeep::platform::RealDevices real(commandLine.run.printerPath);
+    pantrykeep::platform::RealDevices real(options.printerPath);
     return pantrykeep::app::runProgram(real.devices());
   } catch (const std::runtime_error& error) {
     // Only a terminal that cannot be used gets here, before anything is drawn.
     std::fprintf(stderr, "pantrykeep: %s\n", error.what());
     return 0;
+  }
+}
+
+// The import takes the folder's lock as the screen program does, and holds
+// it until the new item file is in place.
+int runImport(const pantrykeep::spreadsheet::ImportOptions& options) {
+  pantrykeep::platform::PosixFiles files;
+  std::optional<pantrykeep::platform::FolderLock> lock;
+  const auto takeLock = [&lock] {
+    lock = pantrykeep::platform::FolderLock::tryTake(".");
+    return lock.has_value();
+  };
+  return pantrykeep::spreadsheet::runImport(options, files, takeLock, std::cin, std::cerr);
+}
+
+int runCommand(const pantrykeep::app::CommandLine& commandLine) {
+  using Command = pantrykeep::app::CommandLine::Command;
+  switch (commandLine.command) {
+    case Command::exportItems: {
+      pantrykeep::platform::PosixFiles files;
+      return pantrykeep::spreadsheet::runExport(commandLine.exportItems, files, std::cout,
+                                                std::cerr);
+    }
+    case Command::importItems:
+      return runImport(commandLine.importItems);
+    default:
+      return runAlone(commandLine.run);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using pantrykeep::app::CommandLine;
+  const CommandLine commandLine = pantrykeep::app::parseCommandLine(
+      {argv + 1, argv + argc}, std::getenv("PANTRYKEEP_PRINTER"));
+  const bool refused = commandLine.command == CommandLine::Command::refuse;
+  if (refused || commandLine.command == CommandLine::Command::printText) {
+    std::fputs(commandLine.text.c_str(), refused ? stderr : stdout);
+    return commandLine.exitStatus;
+  }
+  try {
+    return runCommand(commandLine);
+  } catch (const pantrykeep::platform::ProgramError& error) {
+    std::fprintf(stderr, "pantrykeep: %s\n", error.what());
+    return 1;
   }
 }

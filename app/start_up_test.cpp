@@ -180,6 +180,19 @@ TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   EXPECT_EQ(t.terminal.cursorRow(), 17);
 }
 
+// Taking such a file for a first run would replace nine stores by one.
+TEST_F(StartUpTest, AConfigurationThatCannotBeReadEndsInTheFatalMessage) {
+  configure(0, 9);
+  const std::string saved = t.files.bytes("PKEEP.CFG");
+  t.files.failOpen("PKEEP.CFG", ErrorNumber::deviceIo);
+  t.keyboard.type("x");
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(t.terminal.trimmedRow(15),
+            "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  57");
+  EXPECT_EQ(t.files.bytes("PKEEP.CFG"), saved);
+  EXPECT_FALSE(t.files.exists("ITEM1.DAT"));
+}
+
 // A keyboard that fails the way no device should.
 class BrokenKeyboard : public testsupport::ScriptedKeyboard {
  public:

@@ -6,16 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <utility>
 
 namespace pantrykeep::platform {
 
 namespace {
-
-[[noreturn]] void fail(const std::string& operation, const std::string& name) {
-  const int systemError = errno;
-  throw ProgramError(errorNumberFor(systemError),
-                     operation + " " + name + ": " + std::strerror(systemError));
-}
 
 // Closes the descriptor on every way out.
 class Descriptor {
@@ -29,6 +25,7 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
@@ -37,9 +34,27 @@ class Descriptor {
 int openOrFail(const std::string& name, int flags) {
   const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) {
-    fail("open", name);
+    failWithSystemError("open", name);
   }
   return fd;
+}
+
+// Opened without waiting for a writer or a device, so a FIFO or a device
+// under a data file's name is refused instead of hanging the program.
+int openDataFile(const std::string& name, int flags) {
+  Descriptor file(openOrFail(name, flags | O_NONBLOCK));
+  struct stat status = {};
+  if (::fstat(file.get(), &status) != 0) {
+    failWithSystemError("stat", name);
+  }
+  if (!S_ISREG(status.st_mode)) {
+    throw ProgramError(ErrorNumber::badFileMode, name + " is not a regular file");
+  }
+  const int statusFlags = ::fcntl(file.get(), F_GETFL);
+  if (statusFlags < 0 || ::fcntl(file.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+    failWithSystemError("open", name);
+  }
+  return file.release();
 }
 
 void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
@@ -52,7 +67,7 @@ void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const s
       if (done == 0) {
         errno = ENOSPC;
       }
-      fail("write", name);
+      failWithSystemError("write", name);
     }
     bytes += done;
     size -= static_cast<std::size_t>(done);
@@ -62,7 +77,7 @@ void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const s
 
 void syncOrFail(int fd, const std::string& name) {
   if (::fsync(fd) != 0) {
-    fail("sync", name);
+    failWithSystemError("sync", name);
   }
 }
 
@@ -71,14 +86,44 @@ void syncOrFail(int fd, const std::string& name) {
 void syncCurrentDirectory() {
   Descriptor directory(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
-    fail("sync", ".");
+    failWithSystemError("sync", ".");
+  }
+}
+
+void renameOrFail(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    failWithSystemError("rename", from + " to " + to);
+  }
+}
+
+// A new file of an unused name in the folder of `beside`, never an existing
+// file nor one a symbolic link points to.
+std::string createTemporaryFile(const std::string& beside, int& fd) {
+  const std::size_t slash = beside.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : beside.substr(0, slash + 1);
+  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  for (int attempt = 1;; ++attempt) {
+    std::string name = folder + "~";
+    for (int i = 0; i < 7; ++i) {
+      name += letters[pick(random)];
+    }
+    name += ".TMP";
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      return name;
+    }
+    if (errno != EEXIST || attempt == 100) {
+      failWithSystemError("create", name);
+    }
   }
 }
 
 class PosixRecordFile : public RecordFile {
  public:
   explicit PosixRecordFile(const std::string& name)
-      : name_(name), fd_(openOrFail(name, O_RDWR | O_CREAT)) {}
+      : name_(name), fd_(openDataFile(name, O_RDWR | O_CREAT)) {}
 
   RecordBytes read(int recordNumber) override {
     RecordBytes bytes{};
@@ -91,7 +136,7 @@ class PosixRecordFile : public RecordFile {
         continue;
       }
       if (done < 0) {
-        fail("read", name_);
+        failWithSystemError("read", name_);
       }
       if (done == 0) {
         break;
@@ -109,7 +154,7 @@ class PosixRecordFile : public RecordFile {
   std::int64_t length() override {
     struct stat status = {};
     if (::fstat(fd_.get(), &status) != 0) {
-      fail("stat", name_);
+      failWithSystemError("stat", name_);
     }
     return status.st_size;
   }
@@ -131,6 +176,12 @@ class PosixRecordFile : public RecordFile {
 
 }  // namespace
 
+void failWithSystemError(const std::string& operation, const std::string& name) {
+  const int systemError = errno;
+  throw ProgramError(errorNumberFor(systemError),
+                     operation + " " + name + ": " + std::strerror(systemError));
+}
+
 ErrorNumber errorNumberFor(int systemError) {
   switch (systemError) {
     case ENOENT:
@@ -141,6 +192,7 @@ ErrorNumber errorNumberFor(int systemError) {
       return ErrorNumber::permissionDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return ErrorNumber::diskFull;
     case EIO:
       return ErrorNumber::deviceIo;
@@ -155,6 +207,8 @@ ErrorNumber errorNumberFor(int systemError) {
       return ErrorNumber::pathNotFound;
     case ENAMETOOLONG:
       return ErrorNumber::badFileName;
+    case EISDIR:
+      return ErrorNumber::badFileMode;
     case ENOMEM:
       return ErrorNumber::outOfMemory;
     default:
@@ -166,13 +220,21 @@ std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
   return std::make_unique<PosixRecordFile>(name);
 }
 
+// Only "no such file" means missing (ENOTDIR says the same of a name whose
+// folder part is a file); any other failure is an error like every other.
 bool PosixFiles::exists(const std::string& name) {
   struct stat status = {};
-  return ::stat(name.c_str(), &status) == 0;
+  if (::stat(name.c_str(), &status) == 0) {
+    return true;
+  }
+  if (errno == ENOENT || errno == ENOTDIR) {
+    return false;
+  }
+  failWithSystemError("stat", name);
 }
 
 std::string PosixFiles::readText(const std::string& name) {
-  Descriptor file(openOrFail(name, O_RDONLY));
+  Descriptor file(openDataFile(name, O_RDONLY));
   std::string text;
   char buffer[4096];
   for (;;) {
@@ -181,7 +243,7 @@ std::string PosixFiles::readText(const std::string& name) {
       continue;
     }
     if (done < 0) {
-      fail("read", name);
+      failWithSystemError("read", name);
     }
     if (done == 0) {
       return text;
@@ -191,32 +253,30 @@ std::string PosixFiles::readText(const std::string& name) {
 }
 
 // Written beside the file and renamed over it, so a failed write leaves
-// the old file whole.
+// the old file whole; the temporary file is removed only while it is ours.
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
-  const std::string temporary = name + ".TMP";
+  int fd = -1;
+  const std::string temporary = createTemporaryFile(name, fd);
+  Descriptor file(fd);
   try {
-    {
-      Descriptor file(openOrFail(temporary, O_WRONLY | O_CREAT | O_TRUNC));
-      writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
-      syncOrFail(file.get(), temporary);
-    }
-    rename(temporary, name);
+    writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
+    syncOrFail(file.get(), temporary);
+    renameOrFail(temporary, name);
   } catch (const ProgramError&) {
     ::unlink(temporary.c_str());
     throw;
   }
+  syncCurrentDirectory();
 }
 
 void PosixFiles::remove(const std::string& name) {
   if (::unlink(name.c_str()) != 0) {
-    fail("remove", name);
+    failWithSystemError("remove", name);
   }
 }
 
 void PosixFiles::rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    fail("rename", from + " to " + to);
-  }
+  renameOrFail(from, to);
   syncCurrentDirectory();
 }
 

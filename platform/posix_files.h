@@ -10,6 +10,8 @@ namespace pantrykeep::platform {
 
 // The program's error number for an operating system error code.
 ErrorNumber errorNumberFor(int systemError);
+// Throws the ProgramError for the system error in errno.
+[[noreturn]] void failWithSystemError(const std::string& operation, const std::string& name);
 
 // Files in the current directory, by the names given.
 class PosixFiles : public Files {

@@ -2,41 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <filesystem>
-#include <functional>
+#include <set>
+#include <thread>
 
+#include "testsupport/failure_of.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::platform {
 namespace {
 
 using testsupport::CurrentDirectory;
+using testsupport::failureOf;
 using testsupport::TemporaryDirectory;
 
 class PosixFilesTest : public testing::Test {
  protected:
-  ErrorNumber failureOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ProgramError& error) {
-      return error.number();
+  // Every name in the folder but the given ones.
+  std::set<std::string> namesBut(std::set<std::string> expected) const {
+    std::set<std::string> others;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+      if (expected.erase(entry.path().filename().string()) == 0) {
+        others.insert(entry.path().filename().string());
+      }
     }
-    ADD_FAILURE() << "no error";
-    return ErrorNumber::illegalValue;
+    EXPECT_TRUE(expected.empty()) << "missing " << *expected.begin();
+    return others;
   }
 
   TemporaryDirectory directory;
   CurrentDirectory inDirectory{directory.path()};
   PosixFiles files;
 };
-
-RecordBytes filled(std::uint8_t value) {
-  RecordBytes bytes;
-  bytes.fill(value);
-  return bytes;
-}
 
 TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
   struct Case {
@@ -50,6 +50,7 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
       {EROFS, ErrorNumber::permissionDenied},
       {ENOSPC, ErrorNumber::diskFull},
       {EDQUOT, ErrorNumber::diskFull},
+      {EFBIG, ErrorNumber::diskFull},
       {EIO, ErrorNumber::deviceIo},
       {EMFILE, ErrorNumber::tooManyFiles},
       {ENFILE, ErrorNumber::tooManyFiles},
@@ -59,7 +60,7 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
       {ENAMETOOLONG, ErrorNumber::badFileName},
       {ENOMEM, ErrorNumber::outOfMemory},
       {EBUSY, ErrorNumber::pathFileAccess},
-      {EISDIR, ErrorNumber::pathFileAccess},
+      {EISDIR, ErrorNumber::badFileMode},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.systemError);
@@ -67,51 +68,71 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
   }
 }
 
-TEST_F(PosixFilesTest, RecordsBeyondTheEndReadAsZeros) {
-  auto records = files.openRecords("ITEM1.DAT");
-  EXPECT_TRUE(files.exists("ITEM1.DAT"));
-  EXPECT_EQ(records->length(), 0);
-  EXPECT_EQ(records->read(1), RecordBytes{});
-
-  records->write(3, filled('A'));
-  records->sync();
-  EXPECT_EQ(records->length(), 3 * recordSize);
-  EXPECT_EQ(records->read(2), RecordBytes{});
-  EXPECT_EQ(records->read(3), filled('A'));
-  EXPECT_EQ(directory.readFile("ITEM1.DAT"),
-            std::string(2 * recordSize, '\0') + std::string(recordSize, 'A'));
-}
-
-TEST_F(PosixFilesTest, AShortLastRecordIsFilledWithZeros) {
-  directory.writeFile("ITEM2.DAT", std::string(recordSize + 4, 'B'));
-  auto records = files.openRecords("ITEM2.DAT");
-  RecordBytes expected{};
-  std::fill_n(expected.begin(), 4, 'B');
-  EXPECT_EQ(records->read(2), expected);
-  EXPECT_EQ(records->length(), recordSize + 4);
-}
-
-TEST_F(PosixFilesTest, RecordNumbersStartAtOne) {
-  auto records = files.openRecords("ITEM1.DAT");
-  EXPECT_EQ(failureOf([&] { records->read(0); }), ErrorNumber::badRecordNumber);
-  EXPECT_EQ(failureOf([&] { records->write(-1, filled(1)); }), ErrorNumber::badRecordNumber);
-  EXPECT_EQ(records->length(), 0);
-}
-
 TEST_F(PosixFilesTest, TextIsReplacedWhole) {
   files.writeText("PKEEP.CFG", "first version, longer\r\n");
   files.writeText("PKEEP.CFG", "second\r\n");
   EXPECT_EQ(files.readText("PKEEP.CFG"), "second\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(namesBut({"PKEEP.CFG"}), std::set<std::string>{});
 }
 
 TEST_F(PosixFilesTest, AFailedTextWriteLeavesNoTraceBehind) {
   std::filesystem::create_directory(directory.path() / "PKEEP.CFG");
-  EXPECT_EQ(failureOf([&] { files.writeText("PKEEP.CFG", "x"); }), ErrorNumber::pathFileAccess);
+  EXPECT_EQ(failureOf([&] { files.writeText("PKEEP.CFG", "x"); }), ErrorNumber::badFileMode);
   EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "PKEEP.CFG"));
-  EXPECT_FALSE(files.exists("PKEEP.CFG.TMP"));
+  EXPECT_EQ(namesBut({"PKEEP.CFG"}), std::set<std::string>{});
+}
+
+// What stood under the old fixed temporary name, or any other, is left alone.
+TEST_F(PosixFilesTest, ASaveTouchesNoOtherFile) {
+  ASSERT_EQ(::mkfifo((directory.path() / "PKEEP.CFG.TMP").c_str(), 0644), 0);
+  directory.writeFile("TARGET", "kept");
+  std::filesystem::create_symlink("TARGET", directory.path() / "~LINK.TMP");
+  files.writeText("PKEEP.CFG", "saved\r\n");
+  EXPECT_EQ(directory.readFile("PKEEP.CFG"), "saved\r\n");
+  EXPECT_EQ(directory.readFile("TARGET"), "kept");
+  EXPECT_EQ(namesBut({"PKEEP.CFG", "PKEEP.CFG.TMP", "TARGET", "~LINK.TMP"}),
+            std::set<std::string>{});
+}
+
+TEST_F(PosixFilesTest, SavesAtOnceNeverCollide) {
+  const auto save = [this](const std::string& bytes) {
+    for (int i = 0; i < 200; ++i) {
+      files.writeText("PKEEP.CFG", bytes);
+    }
+  };
+  std::thread other(save, std::string(75, 'A'));
+  save(std::string(75, 'B'));
+  other.join();
+  const std::string last = directory.readFile("PKEEP.CFG");
+  EXPECT_TRUE(last == std::string(75, 'A') || last == std::string(75, 'B'));
+  EXPECT_EQ(namesBut({"PKEEP.CFG"}), std::set<std::string>{});
+}
+
+// A FIFO would block an open until a writer came, a device can hold anything.
+TEST_F(PosixFilesTest, OnlyRegularFilesAreDataFiles) {
+  ASSERT_EQ(::mkfifo((directory.path() / "PKEEP.CFG").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((directory.path() / "ITEM1.DAT").c_str(), 0644), 0);
+  std::filesystem::create_directory(directory.path() / "ITEM2.DAT");
+  std::filesystem::create_symlink("/dev/zero", directory.path() / "ITEM3.DAT");
+  EXPECT_EQ(failureOf([&] { files.readText("PKEEP.CFG"); }), ErrorNumber::badFileMode);
+  for (const char* name : {"ITEM1.DAT", "ITEM2.DAT", "ITEM3.DAT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failureOf([&] { files.openRecords(name); }), ErrorNumber::badFileMode);
+  }
+  std::filesystem::create_symlink("TARGET", directory.path() / "ITEM4.DAT");
+  directory.writeFile("TARGET", "linked");
+  EXPECT_EQ(files.openRecords("ITEM4.DAT")->length(), 6);
+}
+
+// Only "no such file" is a missing file.
+TEST_F(PosixFilesTest, ExistenceFailuresAreErrors) {
+  directory.writeFile("PLAIN", "x");
+  std::filesystem::create_symlink("LOOP", directory.path() / "LOOP");
+  EXPECT_FALSE(files.exists("ITEM1.DAT"));
+  EXPECT_FALSE(files.exists("PLAIN/ITEM1.DAT"));
+  EXPECT_TRUE(files.exists("PLAIN"));
+  EXPECT_EQ(failureOf([&] { files.exists("LOOP"); }), ErrorNumber::pathFileAccess);
+  EXPECT_EQ(failureOf([&] { files.exists(std::string(300, 'N')); }), ErrorNumber::badFileName);
 }
 
 TEST_F(PosixFilesTest, RenameReplacesTheTarget) {
@@ -126,9 +147,6 @@ TEST_F(PosixFilesTest, RenameReplacesTheTarget) {
 
 TEST_F(PosixFilesTest, FailuresCarryTheirNumbers) {
   directory.writeFile("PLAIN", "x");
-  EXPECT_EQ(failureOf([&] { files.readText("PKEEP.CFG"); }), ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.remove("ITEM9.DAT"); }), ErrorNumber::fileNotFound);
-  EXPECT_EQ(failureOf([&] { files.rename("ITEM9.NEW", "ITEM9.DAT"); }), ErrorNumber::fileNotFound);
   EXPECT_EQ(failureOf([&] { files.openRecords("PLAIN/ITEM1.DAT"); }), ErrorNumber::pathNotFound);
   EXPECT_EQ(failureOf([&] { files.writeText("MISSING/PKEEP.CFG", "x"); }),
             ErrorNumber::fileNotFound);

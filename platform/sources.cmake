@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
   platform/curses_session.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp
+  platform/folder_lock.cpp
   platform/key_decoding.cpp
   platform/ncurses_keyboard.cpp
   platform/ncurses_terminal.cpp
@@ -16,7 +17,11 @@ list(APPEND TEST_SOURCES
   platform/cp437_test.cpp
   platform/end_signals_test.cpp
   platform/file_printer_test.cpp
+  platform/files_contract_test.cpp
+  platform/folder_lock_end_to_end_test.cpp
+  platform/folder_lock_test.cpp
   platform/key_decoding_test.cpp
+  platform/posix_files_end_to_end_test.cpp
   platform/posix_files_test.cpp
   platform/terminal_matrix_end_to_end_test.cpp
   platform/utf8_test.cpp

@@ -7,6 +7,7 @@
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
 #include "testsupport/store_fixture.h"
+#include "testsupport/wrapped_binary.h"
 
 namespace pantrykeep::screens {
 namespace {
@@ -19,13 +20,12 @@ using testsupport::itemFileBytes;
 // The real program with one store at the question of option 8.
 class RebuildMasterEndToEnd : public testing::Test, protected testsupport::SampleItems {
  protected:
-  void askRebuild() {
-    session.start(
-        {.configuration = testsupport::configuration(1, 1), .itemFiles = {{'1', before}}});
-    ASSERT_TRUE(session.waitForTextAt(13, 30, "1 - CORNER MARKET"));
-    ASSERT_TRUE(testsupport::openStore(session));
-    session.type("8");
-    ASSERT_TRUE(session.waitForTextAt(17, 10, "Enter YES to ReBuild.."));
+  void askRebuild(testsupport::PtySession& on) {
+    on.start({.configuration = testsupport::configuration(1, 1), .itemFiles = {{'1', before}}});
+    ASSERT_TRUE(on.waitForTextAt(13, 30, "1 - CORNER MARKET"));
+    ASSERT_TRUE(testsupport::openStore(on));
+    on.type("8");
+    ASSERT_TRUE(on.waitForTextAt(17, 10, "Enter YES to ReBuild.."));
   }
 
   const std::string before =
@@ -34,7 +34,7 @@ class RebuildMasterEndToEnd : public testing::Test, protected testsupport::Sampl
 };
 
 TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
-  ASSERT_NO_FATAL_FAILURE(askRebuild());
+  ASSERT_NO_FATAL_FAILURE(askRebuild(session));
   EXPECT_EQ(session.textAt(10, 5, 64),
             " NOTE: This option will completely rebuild the Item Master.     ");
   // Reverse colours as the terminal's palette numbers them: blue on grey.
@@ -64,18 +64,19 @@ TEST_F(RebuildMasterEndToEnd, OptionEightSortsTheStoreFileOnTheDisk) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
-// Every write to /dev/full fails as on a full disk.
+// A file size limit makes the writes past it fail as on a full disk.
 TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole) {
-  std::filesystem::create_symlink("/dev/full", session.dir() / "ITEM1.NEW");
-  ASSERT_NO_FATAL_FAILURE(askRebuild());
-  session.type("YES");
-  session.pressEnter();
+  const testsupport::WrappedBinary wrapped("trap '' XFSZ\nulimit -f 12");
+  testsupport::PtySession limited({.binary = wrapped.path()});
+  ASSERT_NO_FATAL_FAILURE(askRebuild(limited));
+  limited.type("YES");
+  limited.pressEnter();
 
-  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_EQ(limited.waitForExit(), 0);
   // The end scrolls the whole screen up a row to put the cursor below it.
-  EXPECT_EQ(session.textAt(14, 5, 61),
+  EXPECT_EQ(limited.textAt(14, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
-  EXPECT_TRUE(session.readFile("ITEM1.DAT") == before);
+  EXPECT_TRUE(limited.readFile("ITEM1.DAT") == before);
 }
 
 }  // namespace

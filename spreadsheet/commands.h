@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/folder_lock.h"
+
 namespace pantrykeep::platform {
 class Files;
 }
@@ -28,7 +30,7 @@ struct ImportOptions {
 // when Pantrykeep is running in the folder.
 using FolderLockTaker = std::function<bool()>;
 
-constexpr const char* folderInUseMessage = "Pantrykeep is already running in this folder.";
+using platform::folderInUseMessage;
 
 // Writes a configured store's items as CSV. The exit status: 0, or 1 after
 // a one-line message on `err`.

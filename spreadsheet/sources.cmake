@@ -8,6 +8,7 @@ list(APPEND CORE_SOURCES
   spreadsheet/item_table.cpp
 )
 list(APPEND TEST_SOURCES
+  spreadsheet/commands_end_to_end_test.cpp
   spreadsheet/commands_test.cpp
   spreadsheet/cp437_text_test.cpp
   spreadsheet/csv_table_test.cpp

@@ -12,9 +12,9 @@ struct Command {
   std::vector<std::string> arguments;
   std::filesystem::path directory = ".";
   // Set for the command alone.
-  std::vector<std::pair<std::string, std::string>> environment;
+  std::vector<std::pair<std::string, std::string>> environment{};
   // Where standard output goes; empty: captured.
-  std::filesystem::path standardOutput;
+  std::filesystem::path standardOutput{};
 };
 
 struct CommandResult {

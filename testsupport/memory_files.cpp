@@ -10,7 +10,8 @@ using platform::recordSize;
 
 class MemoryFiles::File : public platform::RecordFile {
  public:
-  File(MemoryFiles& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+  File(MemoryFiles& owner, std::string name, Content content)
+      : owner_(owner), name_(std::move(name)), content_(std::move(content)) {
     ++owner_.openCount_;
   }
   ~File() override {
@@ -20,7 +21,7 @@ class MemoryFiles::File : public platform::RecordFile {
 
   platform::RecordBytes read(int recordNumber) override {
     checkRecordNumber(recordNumber);
-    const std::string& data = owner_.files_.at(name_);
+    const std::string& data = *content_;
     platform::RecordBytes bytes{};
     const std::size_t start = offset(recordNumber);
     for (std::size_t i = 0; i < bytes.size() && start + i < data.size(); ++i) {
@@ -32,7 +33,7 @@ class MemoryFiles::File : public platform::RecordFile {
   void write(int recordNumber, const platform::RecordBytes& bytes) override {
     checkRecordNumber(recordNumber);
     owner_.noteWrite(name_, recordNumber);
-    std::string& data = owner_.files_.at(name_);
+    std::string& data = *content_;
     const std::size_t start = offset(recordNumber);
     if (data.size() < start + bytes.size()) {
       data.resize(start + bytes.size(), '\0');
@@ -41,7 +42,7 @@ class MemoryFiles::File : public platform::RecordFile {
   }
 
   std::int64_t length() override {
-    return static_cast<std::int64_t>(owner_.files_.at(name_).size());
+    return static_cast<std::int64_t>(content_->size());
   }
 
   void sync() override { owner_.log_.push_back("sync " + name_); }
@@ -58,6 +59,7 @@ class MemoryFiles::File : public platform::RecordFile {
 
   MemoryFiles& owner_;
   std::string name_;
+  Content content_;
 };
 
 std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string& name) {
@@ -65,19 +67,25 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
     throw ProgramError(fault->second, "cannot open " + name);
   }
   log_.push_back("open " + name);
-  files_.try_emplace(name);
-  return std::make_unique<File>(*this, name);
+  Content& content = files_[name];
+  if (!content) {
+    content = std::make_shared<std::string>();
+  }
+  return std::make_unique<File>(*this, name, content);
 }
 
 bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }
 
 std::string MemoryFiles::readText(const std::string& name) {
+  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
+    throw ProgramError(fault->second, "cannot open " + name);
+  }
   auto file = files_.find(name);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
   }
   log_.push_back("readText " + name);
-  return file->second;
+  return *file->second;
 }
 
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
@@ -85,7 +93,7 @@ void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
     throw ProgramError(fault->second, "cannot write " + name);
   }
   log_.push_back("writeText " + name);
-  files_[name] = bytes;
+  files_[name] = std::make_shared<std::string>(bytes);
 }
 
 void MemoryFiles::remove(const std::string& name) {
@@ -108,14 +116,20 @@ void MemoryFiles::rename(const std::string& from, const std::string& to) {
   files_.erase(from);
 }
 
-const std::string& MemoryFiles::bytes(const std::string& name) const { return files_.at(name); }
+const std::string& MemoryFiles::bytes(const std::string& name) const { return *files_.at(name); }
 
+// In place, as a test seeding an open file expects.
 void MemoryFiles::setBytes(const std::string& name, std::string bytes) {
-  files_[name] = std::move(bytes);
+  Content& content = files_[name];
+  if (content) {
+    *content = std::move(bytes);
+  } else {
+    content = std::make_shared<std::string>(std::move(bytes));
+  }
 }
 
 platform::RecordBytes MemoryFiles::record(const std::string& name, int recordNumber) const {
-  const std::string& data = files_.at(name);
+  const std::string& data = bytes(name);
   platform::RecordBytes bytes{};
   const std::size_t start = static_cast<std::size_t>(recordNumber - 1) * recordSize;
   for (std::size_t i = 0; i < bytes.size() && start + i < data.size(); ++i) {

@@ -12,7 +12,8 @@
 namespace pantrykeep::testsupport {
 
 // Files kept as bytes by name, with a log of what was done to them and
-// faults a test can inject.
+// faults a test can inject. An open file keeps its bytes when its name is
+// removed or given to another file, as on a POSIX disk.
 class MemoryFiles : public platform::Files {
  public:
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
@@ -48,7 +49,9 @@ class MemoryFiles : public platform::Files {
   };
   void noteWrite(const std::string& name, int recordNumber);
 
-  std::map<std::string, std::string> files_;
+  using Content = std::shared_ptr<std::string>;
+
+  std::map<std::string, Content> files_;
   std::vector<std::string> log_;
   std::map<std::string, WriteFault> writeFaults_;
   std::map<std::string, platform::ErrorNumber> openFaults_;

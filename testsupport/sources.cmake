@@ -13,12 +13,17 @@ set(SCENE_SOURCES
 list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
   testsupport/command_run.cpp
+  testsupport/failing_files.cpp
+  testsupport/failing_files_test.cpp
+  testsupport/failure_of.cpp
   testsupport/listing_fixture.cpp
   testsupport/printer_pipe.cpp
   testsupport/program_screens.cpp
+  testsupport/seeded_stores.cpp
   testsupport/pty_session.cpp
   testsupport/screen_scenes_test.cpp
   testsupport/store_fixture.cpp
   testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
+  testsupport/wrapped_binary.cpp
 )

@@ -1,0 +1,159 @@
+// The in-memory files stand in for the disk in most tests, so they must
+// behave as the POSIX files do; every case here runs against both.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/posix_files.h"
+#include "testsupport/failure_of.h"
+#include "testsupport/memory_files.h"
+#include "testsupport/temporary_directory.h"
+
+namespace pantrykeep::platform {
+namespace {
+
+using testsupport::CurrentDirectory;
+using testsupport::failureOf;
+using testsupport::MemoryFiles;
+using testsupport::TemporaryDirectory;
+
+struct InMemory {
+  MemoryFiles files;
+};
+
+struct OnDisk {
+  TemporaryDirectory directory;
+  CurrentDirectory inDirectory{directory.path()};
+  PosixFiles files;
+};
+
+struct Backend {
+  const char* name;
+  std::function<std::shared_ptr<void>(Files*&)> make;
+};
+
+template <typename Holder>
+Backend backend(const char* name) {
+  return {name, [](Files*& files) {
+            auto holder = std::make_shared<Holder>();
+            files = &holder->files;
+            return holder;
+          }};
+}
+
+RecordBytes filled(char value) {
+  RecordBytes bytes;
+  bytes.fill(static_cast<std::uint8_t>(value));
+  return bytes;
+}
+
+std::string text(const RecordBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+struct Case {
+  const char* name;
+  std::function<void(Files&)> check;
+};
+
+const Case cases[] = {
+    {"RecordsPastTheEndReadAsZeros",
+     [](Files& files) {
+       auto records = files.openRecords("ITEM1.DAT");
+       EXPECT_TRUE(files.exists("ITEM1.DAT"));
+       EXPECT_EQ(records->length(), 0);
+       EXPECT_EQ(records->read(1), RecordBytes{});
+       records->write(3, filled('A'));
+       records->sync();
+       EXPECT_EQ(records->length(), 3 * recordSize);
+       EXPECT_EQ(records->read(2), RecordBytes{});
+       EXPECT_EQ(records->read(4), RecordBytes{});
+       EXPECT_EQ(files.readText("ITEM1.DAT"),
+                 std::string(2 * recordSize, '\0') + std::string(recordSize, 'A'));
+     }},
+    {"AShortLastRecordIsFilledWithZeros",
+     [](Files& files) {
+       files.writeText("ITEM2.DAT", std::string(recordSize + 4, 'B'));
+       auto records = files.openRecords("ITEM2.DAT");
+       EXPECT_EQ(text(records->read(2)), std::string(4, 'B') + std::string(recordSize - 4, '\0'));
+       EXPECT_EQ(records->length(), recordSize + 4);
+     }},
+    {"AFileReplacedByRenameStaysReadableWhereItIsOpen",
+     [](Files& files) {
+       files.writeText("ITEM1.DAT", text(filled('O')));
+       auto old = files.openRecords("ITEM1.DAT");
+       files.writeText("ITEM1.NEW", text(filled('N')));
+       files.rename("ITEM1.NEW", "ITEM1.DAT");
+       EXPECT_FALSE(files.exists("ITEM1.NEW"));
+       EXPECT_EQ(old->read(1), filled('O'));
+       old->write(2, filled('X'));
+       EXPECT_EQ(files.readText("ITEM1.DAT"), text(filled('N')));
+       EXPECT_EQ(files.openRecords("ITEM1.DAT")->read(1), filled('N'));
+     }},
+    {"AnOpenFileRenamedKeepsTakingWrites",
+     [](Files& files) {
+       auto moving = files.openRecords("ITEM1.NEW");
+       moving->write(1, filled('A'));
+       files.rename("ITEM1.NEW", "ITEM1.DAT");
+       moving->write(2, filled('B'));
+       moving->sync();
+       EXPECT_EQ(moving->length(), 2 * recordSize);
+       EXPECT_EQ(files.readText("ITEM1.DAT"), text(filled('A')) + text(filled('B')));
+     }},
+    {"AFileRemovedWhileOpenLivesOnWithoutItsName",
+     [](Files& files) {
+       files.writeText("ITEM3.DAT", text(filled('R')));
+       auto removed = files.openRecords("ITEM3.DAT");
+       files.remove("ITEM3.DAT");
+       EXPECT_FALSE(files.exists("ITEM3.DAT"));
+       EXPECT_EQ(removed->read(1), filled('R'));
+       removed->write(2, filled('S'));
+       EXPECT_EQ(removed->length(), 2 * recordSize);
+       EXPECT_FALSE(files.exists("ITEM3.DAT"));
+       EXPECT_EQ(files.openRecords("ITEM3.DAT")->length(), 0);
+     }},
+    {"TextIsReplacedWhole",
+     [](Files& files) {
+       files.writeText("PKEEP.CFG", "first version, longer\r\n");
+       files.writeText("PKEEP.CFG", "second\r\n");
+       EXPECT_EQ(files.readText("PKEEP.CFG"), "second\r\n");
+     }},
+    {"FailuresCarryTheirNumbers",
+     [](Files& files) {
+       EXPECT_FALSE(files.exists("PKEEP.CFG"));
+       EXPECT_EQ(failureOf([&] { files.readText("PKEEP.CFG"); }), ErrorNumber::fileNotFound);
+       EXPECT_EQ(failureOf([&] { files.remove("ITEM9.DAT"); }), ErrorNumber::fileNotFound);
+       EXPECT_EQ(failureOf([&] { files.rename("ITEM9.NEW", "ITEM9.DAT"); }),
+                 ErrorNumber::fileNotFound);
+       auto records = files.openRecords("ITEM1.DAT");
+       EXPECT_EQ(failureOf([&] { records->read(0); }), ErrorNumber::badRecordNumber);
+       EXPECT_EQ(failureOf([&] { records->write(-1, filled('A')); }),
+                 ErrorNumber::badRecordNumber);
+       EXPECT_EQ(records->length(), 0);
+     }},
+};
+
+void PrintTo(const Backend& chosen, std::ostream* out) { *out << chosen.name; }
+void PrintTo(const Case& contractCase, std::ostream* out) { *out << contractCase.name; }
+
+const Backend backends[] = {backend<InMemory>("InMemory"), backend<OnDisk>("OnDisk")};
+
+class FilesContract : public testing::TestWithParam<std::tuple<Backend, Case>> {};
+
+TEST_P(FilesContract, Holds) {
+  const auto& [chosen, contractCase] = GetParam();
+  Files* files = nullptr;
+  const std::shared_ptr<void> holder = chosen.make(files);
+  contractCase.check(*files);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFileSystems, FilesContract,
+                         testing::Combine(testing::ValuesIn(backends), testing::ValuesIn(cases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace pantrykeep::platform

@@ -1,0 +1,66 @@
+#include "platform/folder_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/program_error.h"
+#include "testsupport/failure_of.h"
+#include "testsupport/temporary_directory.h"
+
+namespace pantrykeep::platform {
+namespace {
+
+using testsupport::failureOf;
+using testsupport::TemporaryDirectory;
+
+TEST(FolderLock, OneHolderPerFolderUntilItLetsGo) {
+  const TemporaryDirectory folder;
+  const TemporaryDirectory other;
+  {
+    const std::optional<FolderLock> first = FolderLock::tryTake(folder.path());
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(FolderLock::tryTake(folder.path()).has_value());
+    EXPECT_TRUE(FolderLock::tryTake(other.path()).has_value());
+  }
+  EXPECT_TRUE(FolderLock::tryTake(folder.path()).has_value());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(FolderLock, AKilledHolderLeavesNoStaleLock) {
+  const TemporaryDirectory folder;
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const std::optional<FolderLock> lock = FolderLock::tryTake(folder.path());
+    const char taken = lock ? 'y' : 'n';
+    (void)::write(ready[1], &taken, 1);
+    for (;;) {
+      ::pause();
+    }
+  }
+  ::close(ready[1]);
+  char taken = 0;
+  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(taken, 'y');
+  EXPECT_FALSE(FolderLock::tryTake(folder.path()).has_value());
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(FolderLock::tryTake(folder.path()).has_value());
+}
+
+TEST(FolderLock, AFolderThatIsNotThereCannotBeLocked) {
+  const TemporaryDirectory folder;
+  EXPECT_EQ(failureOf([&] { FolderLock::tryTake(folder.path() / "GONE"); }),
+            ErrorNumber::fileNotFound);
+}
+
+}  // namespace
+}  // namespace pantrykeep::platform
