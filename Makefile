@@ -10,7 +10,7 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build build-sanitized run test fuzz install package demo screenshots clean
+.PHONY: setup build build-sanitized run test fuzz install package demo screenshots bench clean
 
 setup:
 	@scripts/setup.sh
@@ -65,5 +65,14 @@ demo: build
 screenshots: build
 	cmake --build $(BUILD_DIR) --target screenshots
 
+# Speed: Google Benchmark timings, then the program against dialog in a
+# pseudo-terminal. A Release build of its own, at -O2 like the packages.
+BENCH_DIR := build-release
+bench: setup
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target pantrykeep pantrykeep_bench pantrykeep_session_figures
+	$(BENCH_DIR)/pantrykeep_bench
+	$(BENCH_DIR)/pantrykeep_session_figures $(BENCH_DIR)/pantrykeep
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(BENCH_DIR)

@@ -214,7 +214,8 @@ TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
     ASSERT_TRUE(atMainMenu(session));
     session.sendSignal(signal);
     EXPECT_EQ(session.waitForExit(), 0);
-    EXPECT_EQ(session.textAt(6, 21, 29), "Select one of the following :");
+    // The end scrolls the whole screen up a row to put the cursor below it.
+    EXPECT_EQ(session.textAt(5, 21, 29), "Select one of the following :");
     EXPECT_TRUE(session.lineModeRestored());
     EXPECT_TRUE(session.cursorVisible());
   }

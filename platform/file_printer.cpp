@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -26,6 +27,26 @@ std::string directoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash + 1);
 }
 
+// Where a write would create the file: a symbolic link with nothing behind
+// it creates its target, which may lie in another folder.
+std::string creationPath(std::string path) {
+  constexpr int linkHops = 40;
+  for (int hop = 0; hop < linkHops; ++hop) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (length < 0) {
+      break;
+    }
+    const std::string link(target, static_cast<std::size_t>(length));
+    path = link.starts_with('/') ? link : directoryOf(path) + link;
+  }
+  return path;
+}
+
+bool creatable(const std::string& path) {
+  return ::access(directoryOf(creationPath(path)).c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
 FilePrinter::FilePrinter(std::string path) : path_(std::move(path)) {}
@@ -38,8 +59,7 @@ std::uint8_t FilePrinter::status() {
     ::close(fd);
     return 0;
   }
-  const bool creatable = errno == ENOENT && ::access(directoryOf(path_).c_str(), W_OK | X_OK) == 0;
-  return creatable ? 0 : printerStatus::ioError;
+  return errno == ENOENT && creatable(path_) ? 0 : printerStatus::ioError;
 }
 
 void FilePrinter::write(std::string_view bytes, std::size_t& written) {

@@ -15,8 +15,8 @@ class FilePrinter : public Printer {
  public:
   explicit FilePrinter(std::string path);
 
-  // Ready while the file can be opened for appending; otherwise the I/O
-  // error bit is set.
+  // Ready while the file can be opened for appending, or created where it
+  // is named; otherwise the I/O error bit is set.
   std::uint8_t status() override;
   // Fails with deviceFault, or outOfPaper when the disk is full.
   void write(std::string_view bytes, std::size_t& written) override;

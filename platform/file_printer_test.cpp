@@ -64,6 +64,38 @@ TEST(FilePrinter, AFileThatCannotBeAppendedToIsNotReady) {
   }
 }
 
+// A link is ready when a write could create what it points to, and asking
+// creates neither the file nor its folder.
+TEST(FilePrinter, ALinkWithNothingBehindItIsReadyOnlyWhereItsTargetCanBeMade) {
+  struct Case {
+    const char* target;
+    std::uint8_t status;
+  };
+  const Case cases[] = {
+      {"PRINTED.TXT", 0},
+      {"NOFOLDER/PRINTED.TXT", printerStatus::ioError},
+      {"HOP", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    TemporaryDirectory directory;
+    const auto path = directory.path() / "LPT1.PRN";
+    std::filesystem::create_symlink(c.target, path);
+    std::filesystem::create_symlink(directory.path() / "PRINTED.TXT", directory.path() / "HOP");
+    FilePrinter printer(path.string());
+    EXPECT_EQ(printer.status(), c.status);
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "PRINTED.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(directory.path() / "NOFOLDER"));
+    if (c.status == 0) {
+      std::size_t written = 0;
+      printer.write("LINE\r\n", written);
+      EXPECT_EQ(directory.readFile("PRINTED.TXT"), "LINE\r\n");
+    } else {
+      EXPECT_EQ(failedLineWrite(printer), ErrorNumber::deviceFault);
+    }
+  }
+}
+
 TEST(FilePrinter, AFullDiskIsOutOfPaper) {
   if (!std::filesystem::exists("/dev/full")) {
     GTEST_SKIP() << "no /dev/full";

@@ -24,6 +24,9 @@ constexpr char pageDownScan = 81;
 constexpr char insertScan = 82;
 constexpr char deleteScan = 83;
 inline std::string extended(char scanCode) { return std::string{'\0', scanCode}; }
+// A key the program does not know (Alt plus a key, an unknown escape
+// sequence): no PC key has scan code 0, so nothing takes it for another.
+inline const std::string unknown = extended(0);
 }  // namespace keys
 
 class Keyboard {

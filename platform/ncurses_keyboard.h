@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
+#include "platform/key_decoding.h"
 #include "platform/keyboard.h"
 
 namespace pantrykeep::platform {
@@ -22,8 +24,15 @@ class NcursesKeyboard : public Keyboard {
 
  private:
   std::optional<std::string> nextKey();
+  // Takes every character already waiting.
+  void readWaiting();
+  // True when a character, or a change of size, came within the wait.
+  bool readWithin(std::chrono::milliseconds wait);
+  bool readCharacter();
 
   NcursesTerminal& terminal_;
+  KeyDecoder decoder_;
+  std::u32string pending_;
 };
 
 }  // namespace pantrykeep::platform

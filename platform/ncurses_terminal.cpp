@@ -18,11 +18,21 @@ bool largeEnough() { return LINES >= screenRows && COLS >= screenColumns; }
 void showSizeMessage() {
   erase();
   attrset(A_NORMAL);
-  curs_set(0);
   mvaddstr(0, 0, sizeMessage);
   addstr("\n");
   addstr(enlargeMessage);
   wrefresh(stdscr);
+}
+
+constexpr std::chrono::milliseconds longOperationUpdate{40};
+
+cchar_t cursesCell(unsigned char byte, const CellLook& look) {
+  const attr_t attributes =
+      (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
+  const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, glyph, attributes, look.pair, nullptr);
+  return shown;
 }
 
 bool inScreen(int row, int column) {
@@ -33,13 +43,21 @@ bool inScreen(int row, int column) {
 
 NcursesTerminal::NcursesTerminal() {
   startCurses();
-  resized();
+  colors_ = has_colors();
+  showing_ = largeEnough();
+  if (showing_) {
+    // Sent with the first screen drawn on it.
+    const Cell blank;
+    clear(blank.foreground, blank.background);
+  } else {
+    resized();
+  }
 }
 
 NcursesTerminal::~NcursesTerminal() { restore(); }
 
 void NcursesTerminal::restore() {
-  showCursor();
+  moveToCursor();
   endCurses();
 }
 
@@ -47,7 +65,19 @@ void NcursesTerminal::clear(Color foreground, Color background) {
   for (int row = 1; row <= screenRows; ++row) {
     fill(row, foreground, background);
   }
-  drawAll();
+  useNormalColors(foreground, background);
+  if (!showing_) {
+    return;
+  }
+  // One clear of the terminal and the text on it, rather than every
+  // changed cell of the screen before; curses blanks its copy itself.
+  clearok(stdscr, TRUE);
+  const cchar_t blank = cursesCell(' ', lookOf(cells_[0][0]));
+  wbkgrndset(stdscr, &blank);
+  werase(stdscr);
+  const cchar_t plain = cursesCell(' ', {});
+  wbkgrndset(stdscr, &plain);
+  moveToCursor();
 }
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
@@ -60,8 +90,11 @@ void NcursesTerminal::put(int row, int column, std::string_view bytes, Color for
     drawCell(row, column);
     ++column;
   }
-  // Long operations read no keys, so their counters are sent at once.
-  refresh();
+  // The screen is sent at each key wait; long operations wait for no key,
+  // so what they draw goes out now and then as well.
+  if (std::chrono::steady_clock::now() - lastRefresh_ >= longOperationUpdate) {
+    refresh();
+  }
 }
 
 void NcursesTerminal::scrollUp(Color foreground, Color background) {
@@ -78,13 +111,15 @@ void NcursesTerminal::placeCursor(int row, int column, bool visible) {
     cursorColumn_ = column;
   }
   cursorVisible_ = visible;
-  showCursor();
+  moveToCursor();
 }
 
 void NcursesTerminal::refresh() {
+  lastRefresh_ = std::chrono::steady_clock::now();
   if (showing_) {
-    showCursor();
+    moveToCursor();
     wrefresh(stdscr);
+    sendCursorVisibility();
   }
 }
 
@@ -92,11 +127,13 @@ void NcursesTerminal::resized() {
   showing_ = largeEnough();
   if (!showing_) {
     showSizeMessage();
+    platform::showCursor(false);
+    cursorShown_ = 0;
     return;
   }
   erase();
   drawAll();
-  wrefresh(stdscr);
+  refresh();
 }
 
 void NcursesTerminal::fill(int row, Color foreground, Color background) {
@@ -104,25 +141,20 @@ void NcursesTerminal::fill(int row, Color foreground, Color background) {
 }
 
 void NcursesTerminal::drawCell(int row, int column) {
-  if (!showing_) {
-    return;
+  if (showing_) {
+    const Cell& cell = cells_[row - 1][column - 1];
+    const cchar_t shown = cursesCell(cell.byte, lookOf(cell));
+    mvadd_wch(row - 1, column - 1, &shown);
   }
-  const Cell& cell = cells_[row - 1][column - 1];
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  if (has_colors()) {
-    const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
-    pair = pairFor(foreground.number, cursesBackground(cell.background));
-    attributes = foreground.bold ? A_BOLD : A_NORMAL;
-  } else {
+}
+
+CellLook NcursesTerminal::lookOf(const Cell& cell) {
+  if (!colors_) {
     // Without colours the grey background of the prompt line becomes reverse.
-    attributes = (cell.background == colors::lightGrey ? A_REVERSE : A_NORMAL) |
-                 (cell.foreground >= 8 ? A_BOLD : A_NORMAL);
+    return {0, cell.foreground >= 8, cell.background == colors::lightGrey};
   }
-  const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(cell.byte)), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, glyph, attributes, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &shown);
+  const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
+  return {pairFor(foreground.number, cursesBackground(cell.background)), foreground.bold, false};
 }
 
 void NcursesTerminal::drawAll() {
@@ -131,23 +163,46 @@ void NcursesTerminal::drawAll() {
       drawCell(row, column);
     }
   }
-  showCursor();
+  moveToCursor();
 }
 
-void NcursesTerminal::showCursor() {
-  if (!showing_) {
+void NcursesTerminal::moveToCursor() {
+  if (showing_) {
+    move(cursorRow_ - 1, cursorColumn_ - 1);
+  }
+}
+
+// Only at an update, so a cursor hidden and shown again between two sends
+// nothing.
+void NcursesTerminal::sendCursorVisibility() {
+  const int visible = cursorVisible_ ? 1 : 0;
+  if (visible != cursorShown_) {
+    platform::showCursor(cursorVisible_);
+    cursorShown_ = visible;
+  }
+}
+
+// Curses returns to pair 0 after every update and clears with it, so pair
+// 0 takes the colours of the last clear, which most of what follows is
+// drawn in; text and typed characters in them need no colour codes. The
+// clear has given every cell those colours, so none keeps an old pair 0.
+void NcursesTerminal::useNormalColors(Color foreground, Color background) {
+  if (!colors_) {
     return;
   }
-  move(cursorRow_ - 1, cursorColumn_ - 1);
-  if (!cursorVisible_) {
-    curs_set(0);
-  } else if (curs_set(2) == ERR) {
-    curs_set(1);
+  const auto normal = std::make_pair(cursesForeground(foreground, COLORS).number,
+                                     cursesBackground(background));
+  if (normal == normal_) {
+    return;
   }
+  normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
 }
 
 short NcursesTerminal::pairFor(short foreground, short background) {
   const auto key = std::make_pair(foreground, background);
+  if (key == normal_) {
+    return 0;
+  }
   if (const auto found = pairs_.find(key); found != pairs_.end()) {
     return found->second;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,13 @@
 #include "platform/terminal.h"
 
 namespace pantrykeep::platform {
+
+// How curses is to show a cell besides its glyph.
+struct CellLook {
+  short pair = 0;
+  bool bold = false;
+  bool reverse = false;
+};
 
 // The 80x25 screen drawn through ncursesw at the top left of the terminal.
 // It keeps every cell, so a terminal that was too small and has grown
@@ -45,16 +53,27 @@ class NcursesTerminal : public Terminal {
 
   void fill(int row, Color foreground, Color background);
   void drawCell(int row, int column);
+  CellLook lookOf(const Cell& cell);
   void drawAll();
-  void showCursor();
+  void moveToCursor();
+  void sendCursorVisibility();
   short pairFor(short foreground, short background);
+  void useNormalColors(Color foreground, Color background);
+
+  static constexpr std::pair<short, short> noPair{-2, -2};
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
   std::map<std::pair<short, short>, short> pairs_;
+  // The colours of pair 0, in curses numbers.
+  std::pair<short, short> normal_ = noPair;
+  std::chrono::steady_clock::time_point lastRefresh_{};
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;
+  // What the terminal was last told; unknown at first.
+  int cursorShown_ = -1;
   bool showing_ = false;
+  bool colors_ = false;
 };
 
 }  // namespace pantrykeep::platform

@@ -14,7 +14,8 @@ TEST(PosixFilesEndToEnd, AFifoForTheConfigurationEndsInTheFatalMessageAtOnce) {
   ASSERT_EQ(::mkfifo((session.dir() / "PKEEP.CFG").c_str(), 0644), 0);
   session.start();
   EXPECT_EQ(session.waitForExit(), 0);
-  EXPECT_EQ(session.textAt(15, 5, 61),
+  // The end scrolls the whole screen up a row to put the cursor below it.
+  EXPECT_EQ(session.textAt(14, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  54 ");
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
 }

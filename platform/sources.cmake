@@ -23,5 +23,6 @@ list(APPEND TEST_SOURCES
   platform/key_decoding_test.cpp
   platform/posix_files_end_to_end_test.cpp
   platform/posix_files_test.cpp
+  platform/terminal_matrix_end_to_end_test.cpp
   platform/utf8_test.cpp
 )

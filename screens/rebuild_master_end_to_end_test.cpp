@@ -73,7 +73,8 @@ TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole
   limited.pressEnter();
 
   EXPECT_EQ(limited.waitForExit(), 0);
-  EXPECT_EQ(limited.textAt(15, 5, 61),
+  // The end scrolls the whole screen up a row to put the cursor below it.
+  EXPECT_EQ(limited.textAt(14, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
   EXPECT_TRUE(limited.readFile("ITEM1.DAT") == before);
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev
   libcairo2-dev libpango1.0-dev libpaper-dev fonts-dejavu-core libcli11-dev scdoc groff-base
-  poppler-utils libcsv-dev dpkg-dev file clang)
+  poppler-utils libcsv-dev dpkg-dev file clang libbenchmark-dev dialog)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -294,6 +295,7 @@ bool PtySession::readOutput(std::chrono::milliseconds wait) {
   char buffer[4096];
   const ssize_t got = ::read(master_, buffer, sizeof buffer);
   if (got > 0) {
+    bytesSent_ += static_cast<std::size_t>(got);
     emulator_->feed(std::string_view(buffer, static_cast<std::size_t>(got)));
     return true;
   }
@@ -308,9 +310,11 @@ bool PtySession::reapChild() {
     return true;
   }
   int status = 0;
-  if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) {
+  rusage usage = {};
+  if (child_ <= 0 || ::wait4(child_, &status, WNOHANG, &usage) != child_) {
     return false;
   }
+  peakResidentKib_ = usage.ru_maxrss;
   exitStatus_ = exitStatusOf(status);
   // Whatever the program wrote last may still wait in the terminal.
   while (!outputClosed_ && readOutput(std::chrono::milliseconds(0))) {

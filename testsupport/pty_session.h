@@ -109,6 +109,10 @@ class PtySession {
   int cursorRow() const;
   int cursorColumn() const;
   bool cursorVisible() const { return cursorVisible_; }
+  // Every byte the program has sent so far.
+  std::size_t bytesSent() const { return bytesSent_; }
+  // The program's peak resident set in KiB once it has ended; -1 before.
+  long peakResidentKib() const { return peakResidentKib_; }
   // Whether the terminal is back in line mode with echo, as a shell wants it.
   bool lineModeRestored() const;
 
@@ -137,6 +141,8 @@ class PtySession {
   int exitStatus_ = -1;
   bool cursorVisible_ = true;
   bool outputClosed_ = false;
+  std::size_t bytesSent_ = 0;
+  long peakResidentKib_ = -1;
 };
 
 }  // namespace pantrykeep::testsupport
