@@ -59,6 +59,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   if (printerVariable != nullptr && *printerVariable != '\0') {
     result.run.printerPath = printerVariable;
   }
+  // The plain start is the common one; it skips the parser's set-up.
+  if (arguments.empty()) {
+    return result;
+  }
   CLI::App app;
   describe(app, result);
   const CLI::App* exportCommand = describeExport(app, result.exportItems);
