@@ -36,8 +36,8 @@ TEST(CommandLineOnTerminal, ARefusedLineEndsWithStatusTwoAndTheTerminalUntouched
 
 // One store holding `items`, started and at the printer-ready prompt of the
 // master listing.
-testing::AssertionResult askToPrintTheMasterListing(
-    PtySession& session, const std::map<int, store::ItemRecord>& items) {
+testing::AssertionResult askToPrintTheMasterListing(PtySession& session,
+                                                    const std::map<int, store::ItemRecord>& items) {
   session.start({.configuration = testsupport::configuration(1, 1),
                  .itemFiles = {{'1', testsupport::itemFileBytes(items)}}});
   if (testing::AssertionResult opened = testsupport::openStore(session); !opened) {

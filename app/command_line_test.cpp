@@ -55,8 +55,8 @@ TEST(CommandLine, HelpAndVersionArePrintedAndEndWell) {
 // The first line says what was wrong; the usage follows.
 TEST(CommandLine, RefusesWhatItDoesNotKnowWithStatusTwo) {
   const std::vector<std::string> refused[] = {
-      {"--bogus"}, {"stray"}, {"--printer"}, {"--printer", ""},
-      {"--printer", "a", "b"}, {"-p", "a"},
+      {"--bogus"}, {"stray"}, {"--printer"}, {"--printer", ""}, {"--printer", "a", "b"},
+      {"-p", "a"},
   };
   for (const auto& arguments : refused) {
     SCOPED_TRACE(testing::PrintToString(arguments));
@@ -72,7 +72,8 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithStatusTwo) {
 }
 
 TEST(CommandLine, ExportAndImportTakeTheirStoreFileAndFlags) {
-  const CommandLine exported = parseCommandLine({"export", "2", "-o", "items.csv", "--on-list"}, nullptr);
+  const CommandLine exported =
+      parseCommandLine({"export", "2", "-o", "items.csv", "--on-list"}, nullptr);
   EXPECT_EQ(exported.command, Command::exportItems);
   EXPECT_EQ(exported.exportItems.storeNumber, 2);
   EXPECT_EQ(exported.exportItems.outputFile, "items.csv");
@@ -88,10 +89,10 @@ TEST(CommandLine, ExportAndImportTakeTheirStoreFileAndFlags) {
   EXPECT_EQ(help.command, Command::printText);
   EXPECT_NE(help.text.find("--replace"), std::string::npos) << help.text;
 
-  for (const auto& arguments : {std::vector<std::string>{"export"},
-                                std::vector<std::string>{"import", "1"},
-                                std::vector<std::string>{"export", "one"},
-                                std::vector<std::string>{"import", "1", "a.csv", "b.csv"}}) {
+  for (const auto& arguments :
+       {std::vector<std::string>{"export"}, std::vector<std::string>{"import", "1"},
+        std::vector<std::string>{"export", "one"},
+        std::vector<std::string>{"import", "1", "a.csv", "b.csv"}}) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     EXPECT_EQ(parseCommandLine(arguments, nullptr).exitStatus, 2);
   }

@@ -57,13 +57,13 @@ TEST(Configuration, UnreadableFilesKeepTheValuesReadBeforeTheFault) {
     std::int16_t storeCount;
   };
   const Case cases[] = {
-      {" 1  2  1  2\r\n", 1, 2},           // fewer than six numbers
+      {" 1  2  1  2\r\n", 1, 2},            // fewer than six numbers
       {" 1  2  1  2  0  40000\r\n", 1, 2},  // outside 16 bits
-      {" 1  0  0  0  0  0\r\n", 1, 0},     // no stores
-      {" 1  12  1  2  0  0\r\n", 1, 0},    // more than nine stores
-      {" 1  2  1  -1  0  0\r\n", 1, 2},    // no such store
-      {" 1  2  1  X  0  0\r\n", 1, 2},     // not a number
-      {" 7  2  1  2  0  0\r\n", 0, 0},     // no such display
+      {" 1  0  0  0  0  0\r\n", 1, 0},      // no stores
+      {" 1  12  1  2  0  0\r\n", 1, 0},     // more than nine stores
+      {" 1  2  1  -1  0  0\r\n", 1, 2},     // no such store
+      {" 1  2  1  X  0  0\r\n", 1, 2},      // not a number
+      {" 7  2  1  2  0  0\r\n", 0, 0},      // no such display
       {"", 0, 0},
   };
   for (const Case& c : cases) {

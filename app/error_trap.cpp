@@ -7,8 +7,7 @@
 
 namespace pantrykeep::app {
 
-void fatalStop(console::Console& console, std::string_view menuKey,
-               platform::ErrorNumber number) {
+void fatalStop(console::Console& console, std::string_view menuKey, platform::ErrorNumber number) {
   console::Screen& screen = console.screen();
   screen.locate(15, 5, false);
   console.reverseColors();

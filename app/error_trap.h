@@ -12,7 +12,6 @@ namespace pantrykeep::app {
 
 // Rows 15 and 16 in reverse colours, naming the menu option and the error
 // number; the program then ends.
-void fatalStop(console::Console& console, std::string_view menuKey,
-               platform::ErrorNumber number);
+void fatalStop(console::Console& console, std::string_view menuKey, platform::ErrorNumber number);
 
 }  // namespace pantrykeep::app

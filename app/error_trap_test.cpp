@@ -13,8 +13,7 @@ TEST(FatalStop, NamesTheOptionAndTheNumberInReverseColours) {
   fatalStop(t.console, "8", platform::ErrorNumber::diskFull);
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
-  EXPECT_EQ(t.terminal.trimmedRow(16),
-            "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
+  EXPECT_EQ(t.terminal.trimmedRow(16), "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
   EXPECT_EQ(t.terminal.cellAt(16, 10).foreground, platform::colors::blue);
   EXPECT_EQ(t.terminal.cellAt(16, 10).background, platform::colors::lightGrey);
   EXPECT_EQ(t.console.screen().foreground(), platform::colors::lightGrey);

@@ -164,8 +164,8 @@ void expectHandled(const Operation& operation, int number, int systemError,
   const OptionSpan span = spanOf(operation, before, after);
   const bool inOption = span.first <= number && number <= span.last;
   EXPECT_EQ(faulted.status, 0);
-  EXPECT_EQ(faulted.fatalLine, fatalLine(inOption ? operation.option : "",
-                                         platform::errorNumberFor(systemError)));
+  EXPECT_EQ(faulted.fatalLine,
+            fatalLine(inOption ? operation.option : "", platform::errorNumberFor(systemError)));
   expectBeforeOrAfter(faulted.files, before.files, after.files);
 }
 

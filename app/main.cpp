@@ -63,8 +63,8 @@ int runCommand(const pantrykeep::app::CommandLine& commandLine) {
 
 int main(int argc, char* argv[]) {
   using pantrykeep::app::CommandLine;
-  const CommandLine commandLine = pantrykeep::app::parseCommandLine(
-      {argv + 1, argv + argc}, std::getenv("PANTRYKEEP_PRINTER"));
+  const CommandLine commandLine =
+      pantrykeep::app::parseCommandLine({argv + 1, argv + argc}, std::getenv("PANTRYKEEP_PRINTER"));
   const bool refused = commandLine.command == CommandLine::Command::refuse;
   if (refused || commandLine.command == CommandLine::Command::printText) {
     std::fputs(commandLine.text.c_str(), refused ? stderr : stdout);

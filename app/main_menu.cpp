@@ -47,9 +47,9 @@ void drawMenu(console::Console& console, ProgramState& state) {
   console.screen().clear();
   console.setEntryPosition(1, 1);
   console::showPrompt(console, console::promptProgramSelection);
-  console::printTitleLine(console, console::titleLine({console::blanks(7),
-                                                        state.store.currentStoreName,
-                                                        console::blanks(22), "Main Menu"}));
+  console::printTitleLine(console,
+                          console::titleLine({console::blanks(7), state.store.currentStoreName,
+                                              console::blanks(22), "Main Menu"}));
   for (const MenuLine& line : menuLines) {
     console::printAt(console, line.row, 21, line.text);
   }

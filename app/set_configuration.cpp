@@ -47,14 +47,12 @@ void drawScreen(console::Console& console) {
   console.screen().clear();
   console.setEntryPosition(1, 1);
   console::showPrompt(console, console::promptProgramSelection);
-  console::printTitleLine(console,
-                          console::titleLine({console::blanks(40), "Set Configuration"}));
+  console::printTitleLine(console, console::titleLine({console::blanks(40), "Set Configuration"}));
 }
 
 std::int16_t askColorMonitor(console::Console& console) {
   for (;;) {
-    std::string answer =
-        ask(console, 5, colorQuestion, console::promptYesNo, 39, true);
+    std::string answer = ask(console, 5, colorQuestion, console::promptYesNo, 39, true);
     answer = console::upperCase(answer.empty() ? "Y" : answer);
     if (containedIn(answer, "YN")) {
       return answer == "N" ? 0 : 1;
@@ -84,8 +82,7 @@ void askStoreCount(console::Console& console, Configuration& configuration) {
       answer = defaultDigit(configuration);
     }
     // A long run of digits has no 16-bit integer: above nine like any other.
-    const std::optional<std::int16_t> value =
-        console::integerOf(console::numberValue(answer));
+    const std::optional<std::int16_t> value = console::integerOf(console::numberValue(answer));
     if (!containedIn(answer, "123456789") || !value || *value > 9) {
       continue;
     }
@@ -111,11 +108,11 @@ std::string joinedOrder(const Configuration& configuration) {
 bool wantsOrderChange(console::Console& console, const Configuration& configuration) {
   const std::string currentValue =
       "The current value of this entry is [" + joinedOrder(configuration) + "]";
-  console::printLines(console, 9, textColumn,
-                      {"You will be maintaining more than 1 store and have the option",
-                       "to select the order in which stores will be printed on the",
-                       "Price Comparison Report. The format for this entry is nnnn.",
-                       currentValue});
+  console::printLines(
+      console, 9, textColumn,
+      {"You will be maintaining more than 1 store and have the option",
+       "to select the order in which stores will be printed on the",
+       "Price Comparison Report. The format for this entry is nnnn.", currentValue});
   for (;;) {
     std::string answer = ask(console, 14, changeQuestion, console::promptYesNo, 44, false);
     answer = console::upperCase(answer.empty() ? "N" : answer);

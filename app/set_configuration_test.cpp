@@ -80,9 +80,9 @@ TEST_F(SetConfigurationTest, KeepingTheStoreCountKeepsTheStoredOrder) {
 
 TEST_F(SetConfigurationTest, RefusedAnswersAreAskedAgain) {
   Configuration configuration = stored(2, {1, 2, 0, 0});
-  t.keyboard.typeLine("X");     // colour: not Y or N
-  t.keyboard.typeLine("yn");    // counts as yes
-  t.keyboard.typeLine("12");    // above nine
+  t.keyboard.typeLine("X");      // colour: not Y or N
+  t.keyboard.typeLine("yn");     // counts as yes
+  t.keyboard.typeLine("12");     // above nine
   t.keyboard.typeLine("56789");  // above nine, and no 16-bit integer
   t.keyboard.typeLine("0");
   t.keyboard.typeLine("2");
@@ -117,8 +117,8 @@ TEST_F(SetConfigurationTest, NoAtTheConfirmationStartsOverFromTheStoredValues) {
   Configuration configuration = stored(2, {1, 2, 0, 0});
   t.keyboard.typeLine("N");
   t.keyboard.typeLine("3");
-  t.keyboard.typeLine("N");   // order
-  t.keyboard.typeLine("N");   // not OK: the stored values come back
+  t.keyboard.typeLine("N");  // order
+  t.keyboard.typeLine("N");  // not OK: the stored values come back
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();

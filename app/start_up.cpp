@@ -25,9 +25,9 @@ enum class Outcome { restart, end };
 
 void showBanner(console::Console& console, const Configuration& configuration) {
   console::Screen& screen = console.screen();
-  screen.setColor(configuration.colorMonitor == 1 ? platform::colors::yellow
-                                                  : platform::colors::brightWhite,
-                  console.backgroundColor);
+  screen.setColor(
+      configuration.colorMonitor == 1 ? platform::colors::yellow : platform::colors::brightWhite,
+      console.backgroundColor);
   screen.clear();
   screen.setCursorVisible(false);
   screen.print(console::titleLine({console::blanks(48), "Store Menu"}));

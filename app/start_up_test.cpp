@@ -37,11 +37,11 @@ class StartUpTest : public ::testing::Test {
 };
 
 TEST_F(StartUpTest, FirstRunConfiguresBuildsTheStoreAndEndsOnEsc) {
-  t.keyboard.type("x");        // the introduction
-  t.keyboard.pressEnter();     // colour monitor: Y
-  t.keyboard.pressEnter();     // one store
-  t.keyboard.pressEnter();     // all entries OK
-  t.keyboard.pressEnter();     // the new store stays empty
+  t.keyboard.type("x");     // the introduction
+  t.keyboard.pressEnter();  // colour monitor: Y
+  t.keyboard.pressEnter();  // one store
+  t.keyboard.pressEnter();  // all entries OK
+  t.keyboard.pressEnter();  // the new store stays empty
   t.keyboard.pressEscape();
 
   EXPECT_EQ(run(), 0);
@@ -117,9 +117,9 @@ TEST_F(StartUpTest, MainMenuShowsTheStoreAndEveryOption) {
   t.keyboard.type("1");
   EXPECT_THROW(run(), ScriptEnded);
 
-  EXPECT_EQ(t.terminal.rowText(1),
-            "Pantrykeep 2.0       CORNER MARKET                        Main Menu" +
-                std::string(13, ' '));
+  EXPECT_EQ(
+      t.terminal.rowText(1),
+      "Pantrykeep 2.0       CORNER MARKET                        Main Menu" + std::string(13, ' '));
   const std::string expected = R"(
 
 
@@ -175,8 +175,7 @@ TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  70");
-  EXPECT_EQ(t.terminal.trimmedRow(16),
-            "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
+  EXPECT_EQ(t.terminal.trimmedRow(16), "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
   EXPECT_EQ(t.terminal.cellAt(15, 5).background, platform::colors::lightGrey);
   EXPECT_EQ(t.terminal.cursorRow(), 17);
 }

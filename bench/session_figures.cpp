@@ -106,8 +106,8 @@ Run runProgram(const std::string& binary) {
               session.waitForTextAt(19, 21, "9 = Set Configuration"),
           session, "the main menu");
   settle(session);
-  run.menuBytesPerCharacter = static_cast<double>(session.bytesSent() - before) /
-                              visibleCharacters(session);
+  run.menuBytesPerCharacter =
+      static_cast<double>(session.bytesSent() - before) / visibleCharacters(session);
 
   session.type("2");
   require(session.waitForText("Enter a Valid Item No."), session, "the item number entry");
@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
   std::printf("| figure | Pantrykeep | peer | ratio | goal | |\n|---|---|---|---|---|---|\n");
   std::printf("| exec until the store prompt shows | %.1f ms | %.1f ms | %.2f | <= 1.0 | %s |\n",
               startA, startB, startA / startB, verdict(startA / startB <= 1.0));
-  std::printf("| Esc at the store prompt until ended | %.1f ms | %.1f ms | %.3f | <= 10 ms | %s |\n",
-              escapeA, escapeB, escapeA / escapeB, verdict(escapeA <= 10.0));
+  std::printf(
+      "| Esc at the store prompt until ended | %.1f ms | %.1f ms | %.3f | <= 10 ms | %s |\n",
+      escapeA, escapeB, escapeA / escapeB, verdict(escapeA <= 10.0));
   std::printf("| keys sent a byte every 2 ms decoded | in %d of %d runs | | | every run | %s |\n",
               static_cast<int>(decoded), rounds, verdict(decoded == rounds));
   std::printf("| bytes to draw the main menu per visible character | %.2f | | | <= 2.0 | %s |\n",

@@ -13,17 +13,11 @@ Console::Console(platform::Terminal& terminal, platform::Keyboard& keyboard,
                  platform::Speaker& speaker)
     : screen_(terminal), keys_(keyboard), speaker_(speaker) {}
 
-void Console::normalColors() {
-  screen_.setColor(platform::colors::brightWhite, backgroundColor);
-}
+void Console::normalColors() { screen_.setColor(platform::colors::brightWhite, backgroundColor); }
 
-void Console::labelColors() {
-  screen_.setColor(platform::colors::lightGrey, backgroundColor);
-}
+void Console::labelColors() { screen_.setColor(platform::colors::lightGrey, backgroundColor); }
 
-void Console::reverseColors() {
-  screen_.setColor(backgroundColor, platform::colors::lightGrey);
-}
+void Console::reverseColors() { screen_.setColor(backgroundColor, platform::colors::lightGrey); }
 
 void Console::errorTone() { speaker_.tone(errorToneHz, errorToneTicks); }
 

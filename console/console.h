@@ -13,8 +13,7 @@ namespace pantrykeep::console {
 // returns the cursor to. A restart builds a fresh one.
 class Console {
  public:
-  Console(platform::Terminal& terminal, platform::Keyboard& keyboard,
-          platform::Speaker& speaker);
+  Console(platform::Terminal& terminal, platform::Keyboard& keyboard, platform::Speaker& speaker);
 
   Screen& screen() { return screen_; }
   KeyInput& keys() { return keys_; }

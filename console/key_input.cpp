@@ -36,9 +36,7 @@ std::string KeyInput::readKey() {
 
 void KeyInput::assignF1(std::string text) { f1Text_ = std::move(text); }
 
-void KeyInput::armCancel(std::function<void()> handler) {
-  cancelHandler_ = std::move(handler);
-}
+void KeyInput::armCancel(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
 
 void KeyInput::disarmCancel() { cancelHandler_ = nullptr; }
 

@@ -133,8 +133,7 @@ TEST_F(KeyboardEntry, EchoesInTheCurrentColoursAndStaysOnTheLine) {
 // Notes whether the cursor showed at each key wait.
 class VisibilityKeyboard : public testsupport::ScriptedKeyboard {
  public:
-  explicit VisibilityKeyboard(const testsupport::MemoryTerminal& terminal)
-      : terminal_(terminal) {}
+  explicit VisibilityKeyboard(const testsupport::MemoryTerminal& terminal) : terminal_(terminal) {}
   std::string readKey() override {
     visibleAtRead.push_back(terminal_.cursorVisible());
     return ScriptedKeyboard::readKey();

@@ -154,8 +154,7 @@ std::string singleDigits(const Decimal& d) {
   constexpr int shownDigits = 7;
   constexpr int leadingZerosShown = 2;
   const int fractionLength = static_cast<int>(d.digits.size()) - d.pointAt;
-  if (d.pointAt > shownDigits || d.pointAt < -leadingZerosShown ||
-      fractionLength > shownDigits) {
+  if (d.pointAt > shownDigits || d.pointAt < -leadingZerosShown || fractionLength > shownDigits) {
     return exponentForm(d);
   }
   std::string out = integerDigits(d);
@@ -193,8 +192,8 @@ NumberRead radixRead(std::string_view digits, int radix) {
   NumberRead read;
   for (char c : digits) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                      : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
-                                                                 : radix;
+                      : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                  : radix;
     if (digit >= radix) {
       break;
     }

@@ -25,8 +25,7 @@ constexpr std::string_view promptYesNo = "    Y = Yes   N = No";
 constexpr std::string_view promptScreenPrinter = "    S = Screen   P = Printer";
 constexpr std::string_view promptStoreCount = "    Enter Number of Stores  1-9";
 constexpr std::string_view promptStoreOrder = "    Enter Store Numbers [nnnn]";
-constexpr std::string_view promptStoreNumber =
-    "    Enter Store Number or Press Esc to End Program";
+constexpr std::string_view promptStoreNumber = "    Enter Store Number or Press Esc to End Program";
 
 // The messages that show a field of the current record.
 std::string promptDescription(std::string_view description);

@@ -89,8 +89,7 @@ TEST_F(PromptLine, OverlongMessageNeverReachesTheLastCell) {
 }
 
 TEST_F(PromptLine, ComposedMessagesShowTheRecordFields) {
-  EXPECT_EQ(promptDescription("Beans          "),
-            "    Enter Item Description  (Beans          )");
+  EXPECT_EQ(promptDescription("Beans          "), "    Enter Item Description  (Beans          )");
   EXPECT_EQ(promptStoreName("Corner Market  "), "    Enter Name of Store   (Corner Market  )");
   EXPECT_EQ(promptRowNumber(12), "    Enter Row Number 1-99  ( 12)");
   EXPECT_EQ(promptTaxable('Y'), "    Y = Taxable   Blank for Non-Taxable  (Y)");

@@ -9,9 +9,9 @@ namespace pantrykeep::fuzz {
 
 void typeKeys(testsupport::ScriptedKeyboard& keyboard, const std::uint8_t* data, std::size_t size) {
   namespace keys = platform::keys;
-  constexpr char extended[] = {keys::f1Scan,   keys::f10Scan,   keys::homeScan,
-                               keys::upScan,   keys::pageUpScan, keys::leftScan,
-                               keys::rightScan, keys::endScan,   keys::downScan,
+  constexpr char extended[] = {keys::f1Scan,       keys::f10Scan,    keys::homeScan,
+                               keys::upScan,       keys::pageUpScan, keys::leftScan,
+                               keys::rightScan,    keys::endScan,    keys::downScan,
                                keys::pageDownScan, keys::insertScan, keys::deleteScan};
   constexpr std::size_t firstExtended = 256 - std::size(extended);
   for (std::size_t i = 0; i < std::min(size, keyLimit); ++i) {

@@ -23,7 +23,8 @@ TEST(Paper, CentresTheEightByElevenInchGrid) {
   const Case cases[] = {
       {"A4", a4, {(595.276 - 576) / 2, (841.89 - 792) / 2, 1}},
       {"letter fills the height", letter, {18, 0, 1}},
-      {"A5 shrinks to its width", {419.528, 595.276},
+      {"A5 shrinks to its width",
+       {419.528, 595.276},
        {0, (595.276 - 792 * 419.528 / 576) / 2, 419.528 / 576}},
   };
   for (const Case& c : cases) {

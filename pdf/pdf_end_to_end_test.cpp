@@ -85,8 +85,7 @@ std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
   for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
        it != std::sregex_iterator(); ++it) {
     words.push_back({static_cast<int>(std::lround((std::stod((*it)[2]) - top) / 12)),
-                     static_cast<int>(std::lround((std::stod((*it)[1]) - left) / 7.2)),
-                     (*it)[3]});
+                     static_cast<int>(std::lround((std::stod((*it)[1]) - left) / 7.2)), (*it)[3]});
   }
   return words;
 }
@@ -179,8 +178,9 @@ TEST_F(PdfTool, EachFormFeedEndsAPage) {
 TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
   folder.writeFile("LPT1.PRN", printedShoppingList({{1, item({.description = "MILK 2%"})}}));
   expectConverted(convert({"--since-last", "-o", "first.pdf"}));
-  folder.writeFile("LPT1.PRN", folder.readFile("LPT1.PRN") +
-                                   printedShoppingList({{1, item({.description = "COFFEE BEANS"})}}));
+  folder.writeFile("LPT1.PRN",
+                   folder.readFile("LPT1.PRN") +
+                       printedShoppingList({{1, item({.description = "COFFEE BEANS"})}}));
   expectConverted(convert({"--since-last", "-o", "second.pdf"}));
   const std::string first = pdfText("first.pdf");
   const std::string second = pdfText("second.pdf");
@@ -225,12 +225,18 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
       {"missing", {"NONE.PRN"}, "cannot read NONE.PRN: No such file or directory", {}},
       {"unreadable", {"FOLDER.PRN"}, "cannot read FOLDER.PRN: Is a directory", {}},
       {"empty", {"EMPTY.PRN"}, "nothing has been printed yet in EMPTY.PRN", {}},
-      {"no output folder", {"-o", "gone/LPT1.pdf"},
-       "cannot write gone/LPT1.pdf: No such file or directory", {}},
-      {"output folder is a file", {"-o", "LPT1.PRN/LPT1.pdf"},
-       "cannot write LPT1.PRN/LPT1.pdf: Not a directory", {}},
-      {"output over the printer file", {"-o", "./LPT1.PRN"},
-       "the PDF would overwrite the printer file LPT1.PRN", {}},
+      {"no output folder",
+       {"-o", "gone/LPT1.pdf"},
+       "cannot write gone/LPT1.pdf: No such file or directory",
+       {}},
+      {"output folder is a file",
+       {"-o", "LPT1.PRN/LPT1.pdf"},
+       "cannot write LPT1.PRN/LPT1.pdf: Not a directory",
+       {}},
+      {"output over the printer file",
+       {"-o", "./LPT1.PRN"},
+       "the PDF would overwrite the printer file LPT1.PRN",
+       {}},
       {"full disk", {"-o", "-"}, "cannot write standard output: the disk is full", "/dev/full"},
   };
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");

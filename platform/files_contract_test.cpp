@@ -151,8 +151,7 @@ const Case cases[] = {
                  ErrorNumber::fileNotFound);
        auto records = files.openRecords("ITEM1.DAT");
        EXPECT_EQ(failureOf([&] { records->read(0); }), ErrorNumber::badRecordNumber);
-       EXPECT_EQ(failureOf([&] { records->write(-1, filled('A')); }),
-                 ErrorNumber::badRecordNumber);
+       EXPECT_EQ(failureOf([&] { records->write(-1, filled('A')); }), ErrorNumber::badRecordNumber);
        EXPECT_EQ(records->length(), 0);
      }},
 };

@@ -44,10 +44,10 @@ struct EditingKey {
   char scanCode;
 };
 constexpr EditingKey editingKeys[] = {
-    {"khome", keys::homeScan}, {"ka1", keys::homeScan},       {"kcuu1", keys::upScan},
-    {"kpp", keys::pageUpScan}, {"ka3", keys::pageUpScan},     {"kcub1", keys::leftScan},
-    {"kcuf1", keys::rightScan}, {"kend", keys::endScan},      {"kc1", keys::endScan},
-    {"kcud1", keys::downScan}, {"knp", keys::pageDownScan},   {"kc3", keys::pageDownScan},
+    {"khome", keys::homeScan},   {"ka1", keys::homeScan},     {"kcuu1", keys::upScan},
+    {"kpp", keys::pageUpScan},   {"ka3", keys::pageUpScan},   {"kcub1", keys::leftScan},
+    {"kcuf1", keys::rightScan},  {"kend", keys::endScan},     {"kc1", keys::endScan},
+    {"kcud1", keys::downScan},   {"knp", keys::pageDownScan}, {"kc3", keys::pageDownScan},
     {"kich1", keys::insertScan}, {"kdch1", keys::deleteScan},
 };
 
@@ -92,16 +92,16 @@ struct CommonForm {
   const char* capability;
 };
 constexpr CommonForm commonForms[] = {
-    {"\033[1~", "khome"}, {"\033[7~", "khome"}, {"\033[H", "khome"},   {"\033OH", "khome"},
-    {"\033[4~", "kend"},  {"\033[8~", "kend"},  {"\033[F", "kend"},    {"\033OF", "kend"},
-    {"\033[2~", "kich1"}, {"\033[3~", "kdch1"}, {"\033[5~", "kpp"},    {"\033[6~", "knp"},
-    {"\033[A", "kcuu1"},  {"\033[B", "kcud1"},  {"\033[C", "kcuf1"},   {"\033[D", "kcub1"},
-    {"\033OA", "kcuu1"},  {"\033OB", "kcud1"},  {"\033OC", "kcuf1"},   {"\033OD", "kcub1"},
-    {"\033OP", "kf1"},    {"\033OQ", "kf2"},    {"\033OR", "kf3"},     {"\033OS", "kf4"},
-    {"\033[11~", "kf1"},  {"\033[12~", "kf2"},  {"\033[13~", "kf3"},   {"\033[14~", "kf4"},
-    {"\033[[A", "kf1"},   {"\033[[B", "kf2"},   {"\033[[C", "kf3"},    {"\033[[D", "kf4"},
-    {"\033[[E", "kf5"},   {"\033[15~", "kf5"},  {"\033[17~", "kf6"},   {"\033[18~", "kf7"},
-    {"\033[19~", "kf8"},  {"\033[20~", "kf9"},  {"\033[21~", "kf10"},  {"\033[23~", "kf11"},
+    {"\033[1~", "khome"}, {"\033[7~", "khome"}, {"\033[H", "khome"},  {"\033OH", "khome"},
+    {"\033[4~", "kend"},  {"\033[8~", "kend"},  {"\033[F", "kend"},   {"\033OF", "kend"},
+    {"\033[2~", "kich1"}, {"\033[3~", "kdch1"}, {"\033[5~", "kpp"},   {"\033[6~", "knp"},
+    {"\033[A", "kcuu1"},  {"\033[B", "kcud1"},  {"\033[C", "kcuf1"},  {"\033[D", "kcub1"},
+    {"\033OA", "kcuu1"},  {"\033OB", "kcud1"},  {"\033OC", "kcuf1"},  {"\033OD", "kcub1"},
+    {"\033OP", "kf1"},    {"\033OQ", "kf2"},    {"\033OR", "kf3"},    {"\033OS", "kf4"},
+    {"\033[11~", "kf1"},  {"\033[12~", "kf2"},  {"\033[13~", "kf3"},  {"\033[14~", "kf4"},
+    {"\033[[A", "kf1"},   {"\033[[B", "kf2"},   {"\033[[C", "kf3"},   {"\033[[D", "kf4"},
+    {"\033[[E", "kf5"},   {"\033[15~", "kf5"},  {"\033[17~", "kf6"},  {"\033[18~", "kf7"},
+    {"\033[19~", "kf8"},  {"\033[20~", "kf9"},  {"\033[21~", "kf10"}, {"\033[23~", "kf11"},
     {"\033[24~", "kf12"}, {"\033OM", "kent"},
 };
 

@@ -44,8 +44,7 @@ class KeyDecoder {
 
  private:
   void add(std::string_view sequence, std::string text);
-  std::size_t longestKnownPrefix(std::u32string_view input, bool& mayGrow,
-                                 std::string& text) const;
+  std::size_t longestKnownPrefix(std::u32string_view input, bool& mayGrow, std::string& text) const;
 
   std::map<std::u32string, std::string> known_;
 };

@@ -12,10 +12,9 @@ namespace {
 
 // An xterm-like description; the common forms fill in what it lacks.
 const std::map<std::string, std::string> xtermKeys = {
-    {"kf1", "\033OP"},        {"kf11", "\033[23~"},     {"kf12", "\033[24~"},
-    {"kf13", "\033[1;2P"},    {"kf24", "\033[24;2~"},   {"kf34", "\033[21;5~"},
-    {"kf49", "\033[1;3P"},    {"kf40", "\033[1;6S"},    {"kcuu1", "\033OA"},
-    {"kend", "\033OF"},       {"kc1", "\033Oq"},        {"kbs", "\177"},
+    {"kf1", "\033OP"},      {"kf11", "\033[23~"},   {"kf12", "\033[24~"},  {"kf13", "\033[1;2P"},
+    {"kf24", "\033[24;2~"}, {"kf34", "\033[21;5~"}, {"kf49", "\033[1;3P"}, {"kf40", "\033[1;6S"},
+    {"kcuu1", "\033OA"},    {"kend", "\033OF"},     {"kc1", "\033Oq"},     {"kbs", "\177"},
     {"kf5", "\033[1~"},
 };
 
@@ -96,10 +95,9 @@ TEST(KeyDecoding, ReadsAnUnknownSequenceWholeAsOneUnknownKey) {
     std::size_t length;
   };
   const Case cases[] = {
-      {U"\033x", 2},        {U"\0331", 2},         {U"\033é", 2},       {U"\033xy", 2},
-      {U"\033\r", 2},       {U"\033[1;5A", 6},     {U"\033[200~", 6},   {U"\033[1;6S", 6},
-      {U"\033Ox", 3},       {U"\033\033[A", 4},    {U"\033\033", 2},    {U"\033[1\r", 3},
-      {U"\033[2 q7", 5},    {U"\033[[Z", 3},
+      {U"\033x", 2},     {U"\0331", 2},     {U"\033é", 2},     {U"\033xy", 2},  {U"\033\r", 2},
+      {U"\033[1;5A", 6}, {U"\033[200~", 6}, {U"\033[1;6S", 6}, {U"\033Ox", 3},  {U"\033\033[A", 4},
+      {U"\033\033", 2},  {U"\033[1\r", 3},  {U"\033[2 q7", 5}, {U"\033[[Z", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.input.begin(), c.input.end())));
@@ -117,8 +115,8 @@ TEST(KeyDecoding, WaitsForTheRestOfASequenceUntilNoMoreIsComing) {
     std::string whenNoMoreComes;
   };
   const Case cases[] = {
-      {U"\033", "\x1b"},          {U"\033[", keys::unknown},  {U"\033[2", keys::unknown},
-      {U"\033[1;", keys::unknown}, {U"\033[[", keys::unknown}, {U"\033O", keys::unknown},
+      {U"\033", "\x1b"},           {U"\033[", keys::unknown},    {U"\033[2", keys::unknown},
+      {U"\033[1;", keys::unknown}, {U"\033[[", keys::unknown},   {U"\033O", keys::unknown},
       {U"\033[21", keys::unknown}, {U"\033\033", keys::unknown},
   };
   for (const Case& c : cases) {

@@ -27,8 +27,7 @@ void showSizeMessage() {
 constexpr std::chrono::milliseconds longOperationUpdate{40};
 
 cchar_t cursesCell(unsigned char byte, const CellLook& look) {
-  const attr_t attributes =
-      (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
+  const attr_t attributes = (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
   const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
   cchar_t shown;
   setcchar(&shown, glyph, attributes, look.pair, nullptr);
@@ -190,8 +189,8 @@ void NcursesTerminal::useNormalColors(Color foreground, Color background) {
   if (!colors_) {
     return;
   }
-  const auto normal = std::make_pair(cursesForeground(foreground, COLORS).number,
-                                     cursesBackground(background));
+  const auto normal =
+      std::make_pair(cursesForeground(foreground, COLORS).number, cursesBackground(background));
   if (normal == normal_) {
     return;
   }

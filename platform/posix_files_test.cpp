@@ -1,7 +1,6 @@
 #include "platform/posix_files.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -44,22 +43,14 @@ TEST(PosixFilesErrors, MapSystemErrorsToProgramNumbers) {
     ErrorNumber number;
   };
   const Case cases[] = {
-      {ENOENT, ErrorNumber::fileNotFound},
-      {EACCES, ErrorNumber::permissionDenied},
-      {EPERM, ErrorNumber::permissionDenied},
-      {EROFS, ErrorNumber::permissionDenied},
-      {ENOSPC, ErrorNumber::diskFull},
-      {EDQUOT, ErrorNumber::diskFull},
-      {EFBIG, ErrorNumber::diskFull},
-      {EIO, ErrorNumber::deviceIo},
-      {EMFILE, ErrorNumber::tooManyFiles},
-      {ENFILE, ErrorNumber::tooManyFiles},
-      {EEXIST, ErrorNumber::fileAlreadyExists},
-      {EXDEV, ErrorNumber::renameAcrossDisks},
-      {ENOTDIR, ErrorNumber::pathNotFound},
-      {ENAMETOOLONG, ErrorNumber::badFileName},
-      {ENOMEM, ErrorNumber::outOfMemory},
-      {EBUSY, ErrorNumber::pathFileAccess},
+      {ENOENT, ErrorNumber::fileNotFound},      {EACCES, ErrorNumber::permissionDenied},
+      {EPERM, ErrorNumber::permissionDenied},   {EROFS, ErrorNumber::permissionDenied},
+      {ENOSPC, ErrorNumber::diskFull},          {EDQUOT, ErrorNumber::diskFull},
+      {EFBIG, ErrorNumber::diskFull},           {EIO, ErrorNumber::deviceIo},
+      {EMFILE, ErrorNumber::tooManyFiles},      {ENFILE, ErrorNumber::tooManyFiles},
+      {EEXIST, ErrorNumber::fileAlreadyExists}, {EXDEV, ErrorNumber::renameAcrossDisks},
+      {ENOTDIR, ErrorNumber::pathNotFound},     {ENAMETOOLONG, ErrorNumber::badFileName},
+      {ENOMEM, ErrorNumber::outOfMemory},       {EBUSY, ErrorNumber::pathFileAccess},
       {EISDIR, ErrorNumber::badFileMode},
   };
   for (const Case& c : cases) {

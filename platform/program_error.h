@@ -37,10 +37,8 @@ enum class ErrorNumber : std::int16_t {
 };
 
 constexpr bool isPrinterError(ErrorNumber number) {
-  return number == ErrorNumber::deviceTimeout ||
-         number == ErrorNumber::deviceFault ||
-         number == ErrorNumber::outOfPaper ||
-         number == ErrorNumber::deviceUnavailable;
+  return number == ErrorNumber::deviceTimeout || number == ErrorNumber::deviceFault ||
+         number == ErrorNumber::outOfPaper || number == ErrorNumber::deviceUnavailable;
 }
 
 // Every failure the program reports travels as one of these.

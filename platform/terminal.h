@@ -25,8 +25,8 @@ class Terminal {
   // Fills every cell with a blank in the given colours.
   virtual void clear(Color foreground, Color background) = 0;
   // Writes bytes left to right from (row, column); never wraps.
-  virtual void put(int row, int column, std::string_view bytes,
-                   Color foreground, Color background) = 0;
+  virtual void put(int row, int column, std::string_view bytes, Color foreground,
+                   Color background) = 0;
   // Moves every row up one; the new row 25 is blank in the given colours.
   virtual void scrollUp(Color foreground, Color background) = 0;
   // A visible cursor is a full block.

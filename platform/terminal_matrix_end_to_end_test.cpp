@@ -110,7 +110,9 @@ TEST(TerminalMatrix, AltKeysAreKeysTheProgramDoesNotKnow) {
   ASSERT_TRUE(on.shows("Y = On List"));
   session.pressEnter();
   ASSERT_TRUE(on.shows("Enter = Update"));
-  session.type("\x1b" "1");
+  session.type(
+      "\x1b"
+      "1");
   session.pressEnter();
   EXPECT_TRUE(on.shows("Enter a Valid Item No.")) << "Alt+1 started field 1";
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/program_error.h"
-#include "testsupport/listing_fixture.h"
 #include "testsupport/item_file_bytes.h"
+#include "testsupport/listing_fixture.h"
 
 namespace pantrykeep::reports {
 namespace {

@@ -13,10 +13,10 @@ constexpr int printedPageLines = 55;
 constexpr int screenPageLines = 16;
 constexpr int screenLinesBeforeTotals = 15;
 
-// The bytes of one report run, to the printer or to the screen. Printer errors are shown and retried where they happened, sending
-// only what had not gone out; F10 is polled between print steps.
-// A run starts on the printer: only a report that asks for the screen
-// (by setting the report state's output after construction) goes there.
+// The bytes of one report run, to the printer or to the screen. Printer errors are shown and
+// retried where they happened, sending only what had not gone out; F10 is polled between print
+// steps. A run starts on the printer: only a report that asks for the screen (by setting the report
+// state's output after construction) goes there.
 class ReportOutput {
  public:
   explicit ReportOutput(ReportContext& context);

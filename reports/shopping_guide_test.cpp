@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "testsupport/listing_fixture.h"
 #include "testsupport/item_file_bytes.h"
+#include "testsupport/listing_fixture.h"
 
 namespace pantrykeep::reports {
 namespace {

@@ -79,7 +79,9 @@ struct PrintedList : ReportFixture {
 };
 
 TEST(ShoppingList, PrintsLinesWithTaxMarksAndTotals) {
-  PrintedList f({{3, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})}, {8, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}});
+  PrintedList f(
+      {{3, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})},
+       {8, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}});
   f.print();
   EXPECT_EQ(f.t.printer.printed(), heading +
                                        "  8  BREAD              1    2   0.99   1.98   \r\n"
@@ -105,14 +107,18 @@ TEST(ShoppingList, LineAmountsAndTotals) {
     std::string totals;
   };
   const Case cases[] = {
-      {"quantity 0 lists a zero total", item({.description = "SALT", .row = 3, .price = 0.49f, .quantity = 0}), 6,
+      {"quantity 0 lists a zero total",
+       item({.description = "SALT", .row = 3, .price = 0.49f, .quantity = 0}), 6,
        "  1  SALT               3    0   0.49   0.00   ", totals("  0.00", "  0.00", "  0.00")},
-      {"tax 0 keeps the mark", item({.description = "SOAP", .row = 3, .taxable = 'Y', .price = 2.25f, .quantity = 2}), 0,
+      {"tax 0 keeps the mark",
+       item({.description = "SOAP", .row = 3, .taxable = 'Y', .price = 2.25f, .quantity = 2}), 0,
        "  1  SOAP               3    2   2.25   4.50  T", totals("  0.00", "  4.50", "  4.50")},
-      {"1000 and more overflow the masks", item({.description = "STEAK", .row = 12, .price = 99.99f, .quantity = 99}), 6,
+      {"1000 and more overflow the masks",
+       item({.description = "STEAK", .row = 12, .price = 99.99f, .quantity = 99}), 6,
        "  1  STEAK             12   99  99.99 %9899.01   ",
        totals("%9899.01", "  0.00", "%9899.01")},
-      {"the tax shown is on the taxed amount", item({.description = "WINE", .row = 9, .taxable = 'Y', .price = 9.99f, .quantity = 1}), 6.5f,
+      {"the tax shown is on the taxed amount",
+       item({.description = "WINE", .row = 9, .taxable = 'Y', .price = 9.99f, .quantity = 1}), 6.5f,
        "  1  WINE               9    1   9.99  10.64  T", totals("  0.00", " 10.64", " 10.64")},
   };
   for (const Case& c : cases) {
@@ -266,8 +272,9 @@ TEST(ShoppingList, F10AfterTheLastLineCheckStillDropsTheTotals) {
 }
 
 TEST(ShoppingList, ASecondF10IsAnOrdinaryKeyAndTheNextRunStartsFromZero) {
-  const std::map<int, store::ItemRecord> items = {{1, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})},
-                                                  {2, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}};
+  const std::map<int, store::ItemRecord> items = {
+      {1, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})},
+      {2, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}};
   PrintedList f(items);
   f.pressF10AfterLine(1, 2);
   f.print();

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/program_error.h"
-
 #include "store/record_loading.h"
 #include "testsupport/store_fixture.h"
 
@@ -29,8 +28,12 @@ class ClearListTest : public testsupport::StoreTest {
   const ItemRecord tax = testsupport::storeRecord("CORNER MARKET", 6.5F);
   const ItemRecord peas =
       item({.description = "PEAS", .row = 4, .taxable = 'Y', .price = 0.89F, .quantity = 2});
-  const ItemRecord milk = item(
-      {.description = "MILK", .row = 12, .taxable = 'Y', .price = 2.5F, .quantity = 5, .onList = 'N'});
+  const ItemRecord milk = item({.description = "MILK",
+                                .row = 12,
+                                .taxable = 'Y',
+                                .price = 2.5F,
+                                .quantity = 5,
+                                .onList = 'N'});
   const ItemRecord bread = item({.description = "BREAD", .row = 3, .price = 1.1F});
 };
 

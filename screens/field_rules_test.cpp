@@ -10,7 +10,7 @@ TEST(FieldRules, RowTakesEmptyOrOneToNinetyNine) {
     const char* text;
     std::optional<std::int16_t> row;
   };
-  const Case cases[] = {{"", 0},  {"1", 1},  {"99", 99}, {"2.5", 2}, {" 7 ", 7},
+  const Case cases[] = {{"", 0},   {"1", 1},    {"99", 99}, {"2.5", 2},  {" 7 ", 7},
                         {"0", {}}, {"100", {}}, {"-1", {}}, {"abc", {}}, {"1e9", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -31,9 +31,9 @@ TEST(FieldRules, PriceTakesEmptyOrACentToNinetyNineNinetyNineAsASingle) {
     const char* text;
     std::optional<float> price;
   };
-  const Case cases[] = {{"", 0.0F},     {".01", 0.01F},  {"99.99", 99.99F}, {"1.29", 1.29F},
-                        {"0", {}},      {".009", {}},    {"99.991", {}},    {"100", {}},
-                        {"-1", {}},     {"1E30", {}},    {"abc", {}}};
+  const Case cases[] = {{"", 0.0F}, {".01", 0.01F}, {"99.99", 99.99F}, {"1.29", 1.29F},
+                        {"0", {}},  {".009", {}},   {"99.991", {}},    {"100", {}},
+                        {"-1", {}}, {"1E30", {}},   {"abc", {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(priceEntryOf(c.text), c.price);

@@ -142,18 +142,18 @@ class ItemMaintenance {
   void runField(int field) {
     using Step = void (ItemMaintenance::*)();
     static constexpr std::array<Step, fieldCount> steps = {
-        &ItemMaintenance::descriptionStep, &ItemMaintenance::rowStep,
-        &ItemMaintenance::taxableStep, &ItemMaintenance::priceStep};
+        &ItemMaintenance::descriptionStep, &ItemMaintenance::rowStep, &ItemMaintenance::taxableStep,
+        &ItemMaintenance::priceStep};
     (this->*steps.at(static_cast<std::size_t>(field - 1)))();
   }
 
   void descriptionStep() {
     const std::string& text = record().description;
-    const Field field{.spot = descriptionSpot,
-                      .prompt = storeRecord_ ? console::promptStoreName(text)
-                                             : console::promptDescription(text),
-                      .shown = text,
-                      .wholeLine = true};
+    const Field field{
+        .spot = descriptionSpot,
+        .prompt = storeRecord_ ? console::promptStoreName(text) : console::promptDescription(text),
+        .shown = text,
+        .wholeLine = true};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
       record().setDescription(entry);
       if (storeRecord_) {

@@ -54,7 +54,8 @@ TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
                                         .taxable = 'Y',
                                         .price = 2.75F,
                                         .quantity = 0,
-                                        .onList = '\0'}).toBytes();
+                                        .onList = '\0'})
+                         .toBytes();
   EXPECT_EQ(file.substr(0, platform::recordSize), std::string(added.begin(), added.end()));
   EXPECT_EQ(file.substr(platform::recordSize), emptyStoreFile().substr(platform::recordSize));
 

@@ -222,7 +222,8 @@ TEST_F(ItemMaintenanceTest, NewItemKeepsQuantityButStartsOffTheList) {
                                      .taxable = 'Y',
                                      .price = 2.75F,
                                      .quantity = 4,
-                                     .onList = c.written}).toBytes());
+                                     .onList = c.written})
+                                   .toBytes());
   }
 }
 
@@ -261,7 +262,9 @@ TEST_F(ItemMaintenanceTest, ChosenFieldsStartEmptyAndTheRestIsKept) {
   leave();
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
-  EXPECT_EQ(at(2).toBytes(), item({.description = "Bread", .row = 11, .price = 0.0F, .quantity = 0, .onList = ' '}).toBytes());
+  EXPECT_EQ(at(2).toBytes(),
+            item({.description = "Bread", .row = 11, .price = 0.0F, .quantity = 0, .onList = ' '})
+                .toBytes());
 }
 
 TEST_F(ItemMaintenanceTest, ChangedRowAndPriceShowInTheirMasks) {
@@ -324,12 +327,13 @@ TEST_F(ItemMaintenanceTest, DeleteKeepsEveryFieldButTheStatus) {
   run();
   EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
   EXPECT_EQ(at(2).toBytes(), item({.description = "Bread",
-                                     .row = 5,
-                                     .taxable = 'Y',
-                                     .price = 2.5F,
-                                     .quantity = 0,
-                                     .onList = ' ',
-                                     .status = 'O'}).toBytes());
+                                   .row = 5,
+                                   .taxable = 'Y',
+                                   .price = 2.5F,
+                                   .quantity = 0,
+                                   .onList = ' ',
+                                   .status = 'O'})
+                                 .toBytes());
   EXPECT_EQ(t.toneCount(), 1);
 }
 

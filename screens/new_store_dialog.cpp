@@ -23,11 +23,11 @@ void drawDialog(console::Console& console, char storeNumber) {
   console::drawFrame(console, console::titleLine({console::blanks(38), "Build Item File"}));
   const std::string firstLine =
       std::string("You have just created Store #  ") + storeNumber + ".  This file is";
-  console::printLines(console, 10, textColumn,
-                      {firstLine, "currently empty.  If you wish to copy the contents of a file",
-                       "from an exisiting store, you may enter a Store # at the prompt",
-                       "below.  If you want this file to remain empty Press Enter at",
-                       "the prompt below."});
+  console::printLines(
+      console, 10, textColumn,
+      {firstLine, "currently empty.  If you wish to copy the contents of a file",
+       "from an exisiting store, you may enter a Store # at the prompt",
+       "below.  If you want this file to remain empty Press Enter at", "the prompt below."});
 }
 
 // Only stores below the last configured one can be copied.

@@ -16,8 +16,8 @@ namespace {
 using store::itemFileName;
 using store::itemFileSize;
 using store::slotCount;
-using store::StoreState;
 using store::storeRecordNumber;
+using store::StoreState;
 using testsupport::itemFileBytes;
 using testsupport::storeRecord;
 
@@ -163,7 +163,8 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
     const std::string& result = devices.files.bytes(newStore.name());
     ASSERT_EQ(result.size(), itemFileSize);
     for (int r = 1; r <= slotCount; ++r) {
-      ASSERT_EQ(result[static_cast<std::size_t>(r - 1) * platform::recordSize], 'O') << "record " << r;
+      ASSERT_EQ(result[static_cast<std::size_t>(r - 1) * platform::recordSize], 'O')
+          << "record " << r;
     }
     EXPECT_EQ(devices.files.record(newStore.name(), storeRecordNumber),
               storeRecord("Green Grocer", 0).toBytes());

@@ -13,13 +13,13 @@ namespace pantrykeep::screens {
 namespace {
 
 using platform::ErrorNumber;
-using store::itemFileSize;
-using store::ItemRecord;
-using store::StoreState;
-using store::storeRecordNumber;
-using testsupport::itemFileBytes;
 using platform::ProgramError;
 using platform::colors::lightGrey;
+using store::itemFileSize;
+using store::ItemRecord;
+using store::storeRecordNumber;
+using store::StoreState;
+using testsupport::itemFileBytes;
 
 class RebuildMasterTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:

@@ -114,7 +114,11 @@ TEST_F(SelectItemsTest, RefusedItemNumbersSoundTheToneAndEmptyJustAsksAgain) {
 }
 
 TEST_F(SelectItemsTest, LineTotalTooWideForItsMaskShowsInTheOverflowForm) {
-  put(2, item({.description = "Caviar", .taxable = 'Y', .price = 99.99F, .quantity = 0, .onList = ' '}));
+  put(2, item({.description = "Caviar",
+               .taxable = 'Y',
+               .price = 99.99F,
+               .quantity = 0,
+               .onList = ' '}));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("99");
   runUntilScriptEnds();

@@ -25,8 +25,8 @@ TEST(SpreadsheetCommandsEndToEnd, ExportThenImportGivesTheStoreBackAndNeverBesid
        {7, testsupport::item({.description = "BEANS, GREEN", .taxable = 'Y', .price = 0.1F})}},
       testsupport::storeRecord("CORNER SHOP", 6.5F));
   testsupport::PtySession session;
-  session.start({.configuration = testsupport::configuration(1, 1),
-                 .itemFiles = {{'1', cornerShop}}});
+  session.start(
+      {.configuration = testsupport::configuration(1, 1), .itemFiles = {{'1', cornerShop}}});
   ASSERT_TRUE(testsupport::atStorePrompt(session));
 
   const testsupport::CommandResult exported = pantrykeep(session, {"export", "1", "-o", "a.csv"});
@@ -42,8 +42,7 @@ TEST(SpreadsheetCommandsEndToEnd, ExportThenImportGivesTheStoreBackAndNeverBesid
       pantrykeep(session, {"import", "1", "a.csv", "--replace"});
   EXPECT_EQ(imported.status, 0) << imported.standardError;
   EXPECT_EQ(session.readFile("ITEM1.DAT"), cornerShop);
-  EXPECT_NE(session.readFile("a.csv").find("7,\"BEANS, GREEN\",1,Y,0.1,1,Y\r\n"),
-            std::string::npos)
+  EXPECT_NE(session.readFile("a.csv").find("7,\"BEANS, GREEN\",1,Y,0.1,1,Y\r\n"), std::string::npos)
       << session.readFile("a.csv");
 }
 

@@ -10,9 +10,8 @@ TEST(Cp437Text, StoredBytesBecomeUtf8AndBack) {
     std::string bytes;
     std::string text;
   };
-  const Case cases[] = {{"Milk 2%", "Milk 2%"},
-                        {"Caf\x82 \xA4 \x9C", "Café ñ £"},
-                        {"\x01\xB0\xFF", "☺░\u00A0"}};
+  const Case cases[] = {
+      {"Milk 2%", "Milk 2%"}, {"Caf\x82 \xA4 \x9C", "Café ñ £"}, {"\x01\xB0\xFF", "☺░\u00A0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(utf8FromCp437(c.bytes), c.text);

@@ -19,12 +19,9 @@ TEST(CsvTable, ReadsRecordsWithTheLinesTheyStartOn) {
       "5,last");
   ASSERT_FALSE(table.fault);
   ASSERT_EQ(table.records.size(), 6U);
-  const std::pair<int, Fields> expected[] = {{1, {"item", "description"}},
-                                             {3, {"1", "Beans"}},
-                                             {4, {"2", "Beans, \"green\""}},
-                                             {5, {"3", "two\nlines"}},
-                                             {8, {"", ""}},
-                                             {9, {"5", "last"}}};
+  const std::pair<int, Fields> expected[] = {
+      {1, {"item", "description"}}, {3, {"1", "Beans"}}, {4, {"2", "Beans, \"green\""}},
+      {5, {"3", "two\nlines"}},     {8, {"", ""}},       {9, {"5", "last"}}};
   for (std::size_t i = 0; i < table.records.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(table.records[i].line, expected[i].first);
@@ -59,8 +56,7 @@ TEST(CsvTable, StopsAtBadQuotingWithItsLineAndColumn) {
 TEST(CsvTable, QuotesOnlyTheFieldsThatNeedItAndReadsThemBack) {
   const Fields fields = {"12", "Beans, green", "say \"hi\"", " lead", "two\r\nlines", "", "é"};
   const std::string line = csvLine(fields);
-  EXPECT_EQ(line,
-            "12,\"Beans, green\",\"say \"\"hi\"\"\",\" lead\",\"two\r\nlines\",,é\r\n");
+  EXPECT_EQ(line, "12,\"Beans, green\",\"say \"\"hi\"\"\",\" lead\",\"two\r\nlines\",,é\r\n");
   const CsvTable table = parseCsv(line);
   ASSERT_EQ(table.records.size(), 1U);
   EXPECT_EQ(table.records[0].fields, fields);

@@ -75,12 +75,11 @@ TEST(ImportCheck, TellsWhatIsWrongWithTheHeader) {
 }
 
 TEST(ImportCheck, TellsEveryBrokenRuleOfEveryLine) {
-  EXPECT_EQ(problemsOf(std::string(header) +
-                       "1,Beans,0,N,1.29,0,\r\n"
-                       "2,Rice,3,Y,1.5,1,Y\r\n"
-                       "1,Peas,3,,,,\r\n"
-                       "TAX,Corner Shop,,,6.5,,\r\n"
-                       "tax,Other Shop,,,7,,\r\n"),
+  EXPECT_EQ(problemsOf(std::string(header) + "1,Beans,0,N,1.29,0,\r\n"
+                                             "2,Rice,3,Y,1.5,1,Y\r\n"
+                                             "1,Peas,3,,,,\r\n"
+                                             "TAX,Corner Shop,,,6.5,,\r\n"
+                                             "tax,Other Shop,,,7,,\r\n"),
             (std::vector<std::string>{
                 "Line 2, column 3 (row): must be from 1 to 99, or empty.",
                 "Line 2, column 4 (taxable): must be Y, y or empty.",
@@ -90,21 +89,34 @@ TEST(ImportCheck, TellsEveryBrokenRuleOfEveryLine) {
 }
 
 TEST(ImportCheck, TakesTheValuesOfGoodLinesWhateverTheColumnOrder) {
-  const CheckedImport checked = checkImport(parseCsv(
-      "On_List,Price,Quantity,Taxable,Row,Description,Item\n"
-      "Y,1.29,3,y,12,\"Beans, \"\"green\"\"\",7\n"
-      ",,,,,Café ñ £,\n"
-      "N,.5,0,,2.5,\"  kept  \",&H10\n"
-      ",6.5,,,,Corner Shop,TAX\n"));
+  const CheckedImport checked =
+      checkImport(parseCsv("On_List,Price,Quantity,Taxable,Row,Description,Item\n"
+                           "Y,1.29,3,y,12,\"Beans, \"\"green\"\"\",7\n"
+                           ",,,,,Café ñ £,\n"
+                           "N,.5,0,,2.5,\"  kept  \",&H10\n"
+                           ",6.5,,,,Corner Shop,TAX\n"));
   ASSERT_EQ(checked.problems, std::vector<std::string>{});
   EXPECT_EQ(checked.lines,
             (std::vector<ImportLine>{
-                {.line = 2, .slot = 7, .description = "Beans, \"green\"", .row = 12,
-                 .taxable = 'Y', .price = 1.29F, .quantity = 3, .onList = 'Y'},
+                {.line = 2,
+                 .slot = 7,
+                 .description = "Beans, \"green\"",
+                 .row = 12,
+                 .taxable = 'Y',
+                 .price = 1.29F,
+                 .quantity = 3,
+                 .onList = 'Y'},
                 {.line = 3, .slot = std::nullopt, .description = "Caf\x82 \xA4 \x9C"},
-                {.line = 4, .slot = 16, .description = "  kept  ", .row = 2, .price = 0.5F,
+                {.line = 4,
+                 .slot = 16,
+                 .description = "  kept  ",
+                 .row = 2,
+                 .price = 0.5F,
                  .onList = 'N'},
-                {.line = 5, .storeRecord = true, .slot = std::nullopt, .description = "Corner Shop",
+                {.line = 5,
+                 .storeRecord = true,
+                 .slot = std::nullopt,
+                 .description = "Corner Shop",
                  .price = 6.5F},
             }));
 }

@@ -32,14 +32,30 @@ TEST(ImportMerge, FillsNamedSlotsThenTheFreeOnesInOrder) {
                          false, problem));
   // Slot 3 held a deleted item and 4 was never used; 5 is taken by name.
   const std::pair<int, store::ItemRecord> written[] = {
-      {3, item({.description = "Peas", .row = 4, .taxable = 'Y', .price = 0.89F,
-                .quantity = 0, .onList = ' '})},
-      {4, item({.description = "Tea", .row = 7, .taxable = ' ', .price = 2.0F,
-                .quantity = 0, .onList = '\0'})},
-      {5, item({.description = "Corn", .row = 6, .taxable = ' ', .price = 1.1F,
-                .quantity = 3, .onList = 'Y'})},
-      {2, item({.description = "Coffee", .row = 0, .taxable = ' ', .price = 0.0F,
-                .quantity = 0, .onList = '\0'})},
+      {3, item({.description = "Peas",
+                .row = 4,
+                .taxable = 'Y',
+                .price = 0.89F,
+                .quantity = 0,
+                .onList = ' '})},
+      {4, item({.description = "Tea",
+                .row = 7,
+                .taxable = ' ',
+                .price = 2.0F,
+                .quantity = 0,
+                .onList = '\0'})},
+      {5, item({.description = "Corn",
+                .row = 6,
+                .taxable = ' ',
+                .price = 1.1F,
+                .quantity = 3,
+                .onList = 'Y'})},
+      {2, item({.description = "Coffee",
+                .row = 0,
+                .taxable = ' ',
+                .price = 0.0F,
+                .quantity = 0,
+                .onList = '\0'})},
       {store::storeRecordNumber, testsupport::storeRecord("Other Shop", 8.0F)},
   };
   for (const auto& [number, record] : written) {
@@ -54,8 +70,7 @@ TEST(ImportMerge, ReplaceEmptiesEverySlotNotNamedAsADeleteLeavesIt) {
   ItemTable table = itemTableOf(sampleFile());
   const ItemTable before = table;
   std::string problem;
-  ASSERT_TRUE(mergeLines(table, linesOf("7,Bread,2,,2.25,,Y\n,Eggs,3,,1.99,1,\n"), true,
-                         problem));
+  ASSERT_TRUE(mergeLines(table, linesOf("7,Bread,2,,2.25,,Y\n,Eggs,3,,1.99,1,\n"), true, problem));
   EXPECT_EQ(table[7].description, store::blankFilled("Bread", 15));
   EXPECT_EQ(table[1].description, store::blankFilled("Eggs", 15));
   EXPECT_EQ(table[1].status, 'U');
@@ -71,8 +86,8 @@ TEST(ImportMerge, ReplaceEmptiesEverySlotNotNamedAsADeleteLeavesIt) {
 TEST(ImportMerge, AnEmptyOnListCellKeepsAByteThatAlsoMeansOffAndClearsAMark) {
   ItemTable table = itemTableOf(sampleFile());
   std::string problem;
-  ASSERT_TRUE(mergeLines(table, linesOf("1,Milk,3,,1.29,2,\n2,Cafe,,,,,\n7,Chili,,,,,\n"), false,
-                         problem));
+  ASSERT_TRUE(
+      mergeLines(table, linesOf("1,Milk,3,,1.29,2,\n2,Cafe,,,,,\n7,Chili,,,,,\n"), false, problem));
   EXPECT_EQ(table[1].onList, ' ');
   EXPECT_EQ(table[1].taxable, ' ');
   EXPECT_EQ(table[2].onList, '\0');

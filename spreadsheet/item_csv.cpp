@@ -31,8 +31,8 @@ std::string priceText(float price) {
 }
 
 std::string storeLine(const store::ItemRecord& record) {
-  return csvLine({"TAX", descriptionText(record.description), "", "", priceText(record.price),
-                  "", ""});
+  return csvLine(
+      {"TAX", descriptionText(record.description), "", "", priceText(record.price), "", ""});
 }
 
 std::string itemLine(int slot, const store::ItemRecord& record) {

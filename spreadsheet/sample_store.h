@@ -17,28 +17,55 @@ using testsupport::item;
 // item added to a freshly built file, the unused fields of the store record).
 inline std::map<int, store::ItemRecord> sampleItems() {
   return {
-      {1, item({.description = "Milk", .row = 3, .taxable = 'Y', .price = 1.29F,
-                .quantity = 2, .onList = 'Y'})},
-      {2, item({.description = "Caf\x82 cr\x8Ame", .row = 0, .taxable = ' ',
-                .price = 0.1F, .quantity = 0, .onList = '\0'})},
-      {3, item({.description = "Old Beans", .row = 12, .taxable = 'Y',
-                .price = 0.89F, .quantity = 4, .onList = 'Y', .status = 'O'})},
-      {7, item({.description = "jalape\xA4o \x9C" "1", .row = 99, .taxable = ' ',
-                .price = 99.99F, .quantity = 99, .onList = 'N'})},
-      {12, item({.description = "Rice, \"long\"", .row = 5, .taxable = 'Y',
-                 .price = 0.0F, .quantity = 1, .onList = ' '})},
-      {360, item({.description = " lead blank", .row = 1, .taxable = ' ',
-                  .price = 2.5F, .quantity = 0, .onList = ' '})},
+      {1, item({.description = "Milk",
+                .row = 3,
+                .taxable = 'Y',
+                .price = 1.29F,
+                .quantity = 2,
+                .onList = 'Y'})},
+      {2, item({.description = "Caf\x82 cr\x8Ame",
+                .row = 0,
+                .taxable = ' ',
+                .price = 0.1F,
+                .quantity = 0,
+                .onList = '\0'})},
+      {3, item({.description = "Old Beans",
+                .row = 12,
+                .taxable = 'Y',
+                .price = 0.89F,
+                .quantity = 4,
+                .onList = 'Y',
+                .status = 'O'})},
+      {7, item({.description = "jalape\xA4o \x9C"
+                               "1",
+                .row = 99,
+                .taxable = ' ',
+                .price = 99.99F,
+                .quantity = 99,
+                .onList = 'N'})},
+      {12, item({.description = "Rice, \"long\"",
+                 .row = 5,
+                 .taxable = 'Y',
+                 .price = 0.0F,
+                 .quantity = 1,
+                 .onList = ' '})},
+      {360, item({.description = " lead blank",
+                  .row = 1,
+                  .taxable = ' ',
+                  .price = 2.5F,
+                  .quantity = 0,
+                  .onList = ' '})},
   };
 }
 
 inline store::ItemRecord sampleStore() {
-  return testsupport::storeRecord("\x90picerie \xA5u\xA4" "ez", 7.15F);
+  return testsupport::storeRecord(
+      "\x90picerie \xA5u\xA4"
+      "ez",
+      7.15F);
 }
 
-inline std::string sampleFile() {
-  return testsupport::itemFileBytes(sampleItems(), sampleStore());
-}
+inline std::string sampleFile() { return testsupport::itemFileBytes(sampleItems(), sampleStore()); }
 
 // What the export makes of the sample file.
 constexpr std::string_view sampleCsv =

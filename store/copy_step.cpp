@@ -56,8 +56,7 @@ void copyStoreRecord(StoreState& state, std::optional<std::string_view> storeNam
 // A copy names the new store; a rebuild keeps the store record as it is.
 void copySorted(console::Console& console, StoreState& state, std::string_view text,
                 std::optional<std::string_view> storeName) {
-  const std::vector<std::string> keys =
-      loadSortedKeys(console, state, LoadMode::alphabetical);
+  const std::vector<std::string> keys = loadSortedKeys(console, state, LoadMode::alphabetical);
   console::showWorking(console, textColumn, text);
   writeEmptySlots(state, copySortedItems(console, state, keys));
   copyStoreRecord(state, storeName);

@@ -43,8 +43,9 @@ TEST_F(CopyStepTest, PacksItemsInAlphabeticalOrderKeepingEveryField) {
 }
 
 TEST_F(CopyStepTest, UpperCaseSortsBeforeLowerCase) {
-  runRebuildForm(
-      {{1, item({.description = "apples"})}, {2, item({.description = "ZUCCHINI"})}, {3, item({.description = "APPLES"})}});
+  runRebuildForm({{1, item({.description = "apples"})},
+                  {2, item({.description = "ZUCCHINI"})},
+                  {3, item({.description = "APPLES"})}});
 
   EXPECT_EQ(recordOf('1', 1), item({.description = "APPLES"}).toBytes());
   EXPECT_EQ(recordOf('1', 2), item({.description = "ZUCCHINI"}).toBytes());

@@ -23,8 +23,7 @@ struct Loaded {
   StoreState state{t.files};
   std::vector<std::string> keys;
 
-  explicit Loaded(const std::map<int, ItemRecord>& items,
-                  LoadMode mode = LoadMode::alphabetical) {
+  explicit Loaded(const std::map<int, ItemRecord>& items, LoadMode mode = LoadMode::alphabetical) {
     t.files.setBytes("ITEM1.DAT", testsupport::itemFileBytes(items));
     state.channel1 = t.files.openRecords("ITEM1.DAT");
     keys = loadSortedKeys(t.console, state, mode);
@@ -47,7 +46,9 @@ TEST(RecordLoading, KeysComeOutInByteOrder) {
   const Case cases[] = {
       {"equal descriptions by item number",
        LoadMode::alphabetical,
-       {{12, item({.description = "BREAD"})}, {7, item({.description = "BREAD"})}, {3, item({.description = "MILK"})}},
+       {{12, item({.description = "BREAD"})},
+        {7, item({.description = "BREAD"})},
+        {3, item({.description = "MILK"})}},
        {description("BREAD") + "007", description("BREAD") + "012", description("MILK") + "003"}},
       {"lower case after upper case",
        LoadMode::alphabetical,
@@ -55,7 +56,8 @@ TEST(RecordLoading, KeysComeOutInByteOrder) {
        {description("ZUCCHINI") + "002", description("apples") + "001"}},
       {"lower case after upper case in one row",
        LoadMode::shoppingList,
-       {{1, item({.description = "apples", .row = 4})}, {2, item({.description = "ZUCCHINI", .row = 4})}},
+       {{1, item({.description = "apples", .row = 4})},
+        {2, item({.description = "ZUCCHINI", .row = 4})}},
        {"  4" + description("ZUCCHINI") + "002", "  4" + description("apples") + "001"}},
       {"rows in numeric order, only items on the list",
        LoadMode::shoppingList,
@@ -68,7 +70,8 @@ TEST(RecordLoading, KeysComeOutInByteOrder) {
         " 99" + description("TEA") + "005"}},
       {"prices as number text",
        LoadMode::prices,
-       {{1, item({.description = "apples", .price = 0.5f})}, {2, item({.description = "ZUCCHINI", .price = 2.5f})}},
+       {{1, item({.description = "apples", .price = 0.5f})},
+        {2, item({.description = "ZUCCHINI", .price = 2.5f})}},
        {description("ZUCCHINI") + " 2.5", description("apples") + " .5"}},
       {"a zero status slot is an item and sorts first",
        LoadMode::alphabetical,
@@ -86,10 +89,9 @@ TEST(RecordLoading, ALoadLeavesTheLastSlotInTheCurrentRecord) {
   Loaded loaded({{1, item({.description = "BREAD"})}, {2, item({.description = "MILK"})}});
   ASSERT_EQ(loaded.keys.size(), 2U);
 
-  loaded.t.files.setBytes("ITEM1.DAT",
-                          testsupport::itemFileBytes({{3, offList(item({.description = "RICE"}), 'N')}}));
-  EXPECT_TRUE(
-      loadSortedKeys(loaded.t.console, loaded.state, LoadMode::shoppingList).empty());
+  loaded.t.files.setBytes(
+      "ITEM1.DAT", testsupport::itemFileBytes({{3, offList(item({.description = "RICE"}), 'N')}}));
+  EXPECT_TRUE(loadSortedKeys(loaded.t.console, loaded.state, LoadMode::shoppingList).empty());
   // The last slot read stays in the current record.
   EXPECT_EQ(loaded.state.currentRecord.status, 'O');
 }

@@ -81,9 +81,9 @@ std::string FailingFiles::readText(const std::string& name) {
 
 // Any failing step leaves the old text whole, as the real save does.
 void FailingFiles::writeText(const std::string& name, const std::string& bytes) {
-  for (const FileOperation operation : {FileOperation::open, FileOperation::write,
-                                        FileOperation::sync, FileOperation::close,
-                                        FileOperation::rename}) {
+  for (const FileOperation operation :
+       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close,
+        FileOperation::rename}) {
     step(operation, name);
   }
   inner_.writeText(name, bytes);

@@ -42,11 +42,11 @@ int useEveryOperation(FailingFiles& files) {
 }
 
 const std::vector<FailingFiles::Step> everyOperation = {
-    {Op::open, "ITEM1.DAT"},  {Op::write, "ITEM1.DAT"},  {Op::read, "ITEM1.DAT"},
-    {Op::sync, "ITEM1.DAT"},  {Op::stat, "ITEM1.DAT"},   {Op::close, "ITEM1.DAT"},
-    {Op::stat, "ITEM1.DAT"},  {Op::open, "PKEEP.CFG"},   {Op::write, "PKEEP.CFG"},
-    {Op::sync, "PKEEP.CFG"},  {Op::close, "PKEEP.CFG"},  {Op::rename, "PKEEP.CFG"},
-    {Op::open, "PKEEP.CFG"},  {Op::read, "PKEEP.CFG"},   {Op::close, "PKEEP.CFG"},
+    {Op::open, "ITEM1.DAT"},   {Op::write, "ITEM1.DAT"}, {Op::read, "ITEM1.DAT"},
+    {Op::sync, "ITEM1.DAT"},   {Op::stat, "ITEM1.DAT"},  {Op::close, "ITEM1.DAT"},
+    {Op::stat, "ITEM1.DAT"},   {Op::open, "PKEEP.CFG"},  {Op::write, "PKEEP.CFG"},
+    {Op::sync, "PKEEP.CFG"},   {Op::close, "PKEEP.CFG"}, {Op::rename, "PKEEP.CFG"},
+    {Op::open, "PKEEP.CFG"},   {Op::read, "PKEEP.CFG"},  {Op::close, "PKEEP.CFG"},
     {Op::rename, "PKEEP.CFG"}, {Op::remove, "OLD.CFG"}};
 
 TEST(FailingFiles, CountsEveryOperationAndPassesItOn) {
@@ -66,7 +66,7 @@ TEST(FailingFiles, FailsTheChosenOperationWithItsMappedNumberAndDoesNotDoIt) {
     ErrorNumber expected;
   };
   const Case cases[] = {
-      {2, ENOSPC, ErrorNumber::diskFull},        {9, EIO, ErrorNumber::deviceIo},
+      {2, ENOSPC, ErrorNumber::diskFull},          {9, EIO, ErrorNumber::deviceIo},
       {12, EACCES, ErrorNumber::permissionDenied}, {12, EROFS, ErrorNumber::permissionDenied},
       {8, EMFILE, ErrorNumber::tooManyFiles},
   };

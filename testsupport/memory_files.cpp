@@ -41,9 +41,7 @@ class MemoryFiles::File : public platform::RecordFile {
     std::copy(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(start));
   }
 
-  std::int64_t length() override {
-    return static_cast<std::int64_t>(content_->size());
-  }
+  std::int64_t length() override { return static_cast<std::int64_t>(content_->size()); }
 
   void sync() override { owner_.log_.push_back("sync " + name_); }
 

@@ -14,8 +14,8 @@ void MemoryTerminal::clear(platform::Color foreground, platform::Color backgroun
   ++clearCount_;
 }
 
-void MemoryTerminal::put(int row, int column, std::string_view bytes,
-                         platform::Color foreground, platform::Color background) {
+void MemoryTerminal::put(int row, int column, std::string_view bytes, platform::Color foreground,
+                         platform::Color background) {
   for (char byte : bytes) {
     cell(row, column++) = Cell{byte, foreground, background, true};
   }
@@ -38,9 +38,7 @@ const Cell& MemoryTerminal::cellAt(int row, int column) const {
   return const_cast<MemoryTerminal*>(this)->cell(row, column);
 }
 
-std::string MemoryTerminal::rowText(int row) const {
-  return textAt(row, 1, screenColumns);
-}
+std::string MemoryTerminal::rowText(int row) const { return textAt(row, 1, screenColumns); }
 
 std::string MemoryTerminal::trimmedRow(int row) const {
   std::string text = rowText(row);

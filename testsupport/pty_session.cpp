@@ -208,8 +208,8 @@ void PtySession::start(const ProgramFolder& folder) {
     if (::chdir(dir().c_str()) == 0) {
       ::setenv("TERM", options_.term.c_str(), 1);
       ::setenv("LANG", "C.UTF-8", 1);
-      for (const char* name : {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO",
-                               "PANTRYKEEP_PRINTER"}) {
+      for (const char* name :
+           {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO", "PANTRYKEEP_PRINTER"}) {
         ::unsetenv(name);
       }
       for (const auto& [name, value] : options_.environment) {

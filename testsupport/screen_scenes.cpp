@@ -91,10 +91,19 @@ void threeStores(platform::Files& files) {
 constexpr Scene scenes[] = {
     {"store-list", threeStores, ""},
     {"main-menu", threeStores, "1"},
-    {"item-maintenance", threeStores, "11" "16\r"},
-    {"select-items", threeStores, "12" "6\r"},
-    {"shopping-list-screen", threeStores, "15" "s\r"},
-    {"price-comparison-printed", threeStores, "16" "p\r\r", Picture::printedPage},
+    {"item-maintenance", threeStores,
+     "11"
+     "16\r"},
+    {"select-items", threeStores,
+     "12"
+     "6\r"},
+    {"shopping-list-screen", threeStores,
+     "15"
+     "s\r"},
+    {"price-comparison-printed", threeStores,
+     "16"
+     "p\r\r",
+     Picture::printedPage},
 };
 
 // Runs the scene until the program waits for a key its script lacks.
@@ -120,7 +129,10 @@ std::string sceneSvg(const Scene& scene) {
 
 std::string printedShoppingList() {
   TestDevices t;
-  run({"shopping-list-printed", threeStores, "15" "p\r\r"}, t);
+  run({"shopping-list-printed", threeStores,
+       "15"
+       "p\r\r"},
+      t);
   return t.printer.printed();
 }
 

@@ -19,8 +19,7 @@ void seedStores(MemoryFiles& files, int storeCount) {
       item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.29F, .onList = ' '});
   for (int store = 1; store <= storeCount; ++store) {
     files.setBytes(store::itemFileName(static_cast<char>('0' + store)),
-                   itemFileBytes({{store, beans}, {store + 1, milk}},
-                                 storeRecord("STORE", 6.5F)));
+                   itemFileBytes({{store, beans}, {store + 1, milk}}, storeRecord("STORE", 6.5F)));
   }
 }
 

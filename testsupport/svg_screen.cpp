@@ -52,9 +52,8 @@ void appendBackgrounds(std::string& svg, const std::vector<Cell>& cells, int row
     }
     svg += "<rect x=\"" + number(static_cast<int>(start) * cellWidth) + "\" y=\"" +
            number(row * cellHeight) + "\" width=\"" +
-           number(static_cast<int>(end - start) * cellWidth) + "\" height=\"" +
-           number(cellHeight) + "\" fill=\"" + std::string(colorOf(cells[start].background)) +
-           "\"/>\n";
+           number(static_cast<int>(end - start) * cellWidth) + "\" height=\"" + number(cellHeight) +
+           "\" fill=\"" + std::string(colorOf(cells[start].background)) + "\"/>\n";
   }
 }
 

@@ -28,6 +28,7 @@ struct Grocery {
   std::array<Stocking, 2> stores;
 };
 
+// clang-format off
 constexpr Grocery groceries[] = {
     {"BANANAS",         false, {{{1, 0.59F, 6}, {2, 0.55F, 0}}}},
     {"APPLES GALA",     false, {{{1, 1.49F, 4}, {2, 1.69F, 0}}}},
@@ -61,6 +62,7 @@ constexpr Grocery groceries[] = {
     {"ALUMINUM FOIL",   true,  {{{0, 0, 0},     {6, 3.99F, 0}}}},
     {"TOOTHPASTE",      true,  {{{9, 3.29F, 2}, {0, 0, 0}}}},
 };
+// clang-format on
 
 static_assert(std::ranges::all_of(groceries, [](const Grocery& grocery) {
   return grocery.description.size() <= store::descriptionWidth;
