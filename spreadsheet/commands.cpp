@@ -8,6 +8,7 @@
 #include "app/configuration.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "spreadsheet/cp437_text.h"
 #include "spreadsheet/csv_table.h"
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
@@ -55,7 +56,7 @@ std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files
 }
 
 int tellFailure(const platform::ProgramError& error, std::ostream& err) {
-  err << "Error " << error.code() << ": " << error.what() << "\n";
+  err << "Error " << error.code() << ": " << terminalSafe(error.what()) << "\n";
   return failed;
 }
 
@@ -82,7 +83,7 @@ std::optional<Imported> importedFile(const std::string& fileBytes, const std::st
   }
   if (!checked.problems.empty()) {
     for (const std::string& line : checked.problems) {
-      err << line << "\n";
+      err << terminalSafe(line) << "\n";
     }
     return std::nullopt;
   }

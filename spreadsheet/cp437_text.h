@@ -13,4 +13,8 @@ std::string utf8FromCp437(std::string_view bytes);
 // holds a character the screen cannot show, which `problem` then names.
 std::optional<std::string> cp437FromUtf8(std::string_view text, std::string& problem);
 
+// A message line fit for a terminal: control characters and bytes that are
+// no UTF-8 become \xNN, so text from a file can never steer the terminal.
+std::string terminalSafe(std::string_view text);
+
 }  // namespace pantrykeep::spreadsheet

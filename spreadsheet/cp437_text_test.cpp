@@ -40,5 +40,25 @@ TEST(Cp437Text, NamesWhatCannotBeStored) {
   }
 }
 
+// Messages quote what the file held; none of it may reach the terminal as a
+// command.
+TEST(Cp437Text, TerminalSafeTextEscapesControlsAndBrokenUtf8) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {{"Caf\xC3\xA9 \xC2\xA3", "Caf\xC3\xA9 \xC2\xA3"},
+                        {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
+                        {"ab\x1B[2Jc", "ab\\x1B[2Jc"},
+                        {"tab\there\x7F", "tab\\x09here\\x7F"},
+                        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},
+                        {"caf\xC3", "caf\\xC3"},
+                        {"\xFF\xFE", "\\xFF\\xFE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(terminalSafe(c.text), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace pantrykeep::spreadsheet
