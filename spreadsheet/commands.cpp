@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "app/configuration.h"
+#include "console/keyboard_entry.h"
+#include "platform/file_printer.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
 #include "spreadsheet/cp437_text.h"
@@ -53,6 +55,24 @@ std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files
     return std::nullopt;
   }
   return bytes;
+}
+
+// An export over the configuration, a store file or the printer would
+// destroy what the program keeps, so those names are refused.
+bool isProgramFile(std::string name) {
+  if (name.starts_with("./")) {
+    name.erase(0, 2);
+  }
+  name = console::upperCase(name);
+  if (name == app::configurationFileName || name == platform::defaultPrinterPath) {
+    return true;
+  }
+  for (char store = '1'; store <= '9'; ++store) {
+    if (name == store::itemFileName(store) || name == store::itemFileName(store, ".NEW")) {
+      return true;
+    }
+  }
+  return false;
 }
 
 int tellFailure(const platform::ProgramError& error, std::ostream& err) {
@@ -105,6 +125,10 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
     const std::string csv = itemCsv(itemTableOf(*itemFile), options.onListOnly);
     if (options.outputFile.empty() || options.outputFile == "-") {
       out << csv << std::flush;
+    } else if (isProgramFile(options.outputFile)) {
+      err << terminalSafe(options.outputFile)
+          << " is one of Pantrykeep's own files; export to another name.\n";
+      return failed;
     } else {
       files.writeText(options.outputFile, csv);
     }

@@ -190,6 +190,17 @@ TEST_F(SpreadsheetCommands, ExportWritesTheNamedFileInsteadOfTheOutput) {
             "1,Milk,3,Y,1.29,2,Y\r\n");
 }
 
+TEST_F(SpreadsheetCommands, ExportNeverWritesOverTheProgramsOwnFiles) {
+  for (const char* name : {"ITEM1.DAT", "./item2.dat", "ITEM1.NEW", "PKEEP.CFG", "lpt1.prn"}) {
+    SCOPED_TRACE(name);
+    err.str("");
+    EXPECT_EQ(exportStore({.storeNumber = 1, .outputFile = name}), 1);
+    EXPECT_EQ(err.str(),
+              std::string(name) + " is one of Pantrykeep's own files; export to another name.\n");
+  }
+  EXPECT_EQ(changes(), std::vector<std::string>{});
+}
+
 TEST_F(SpreadsheetCommands, AFileThatCannotBeReadIsAOneLineError) {
   std::istringstream in;
   EXPECT_EQ(runImport({.storeNumber = 1, .inputFile = "PRICES.CSV"}, files, takeLock, in, err), 1);

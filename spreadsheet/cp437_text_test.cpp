@@ -51,7 +51,9 @@ TEST(Cp437Text, TerminalSafeTextEscapesControlsAndBrokenUtf8) {
                         {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
                         {"ab\x1B[2Jc", "ab\\x1B[2Jc"},
                         {"tab\there\x7F", "tab\\x09here\\x7F"},
-                        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},
+                        {"\xC2\x9B"
+                         "31m",
+                         "\\xC2\\x9B31m"},
                         {"caf\xC3", "caf\\xC3"},
                         {"\xFF\xFE", "\\xFF\\xFE"}};
   for (const Case& c : cases) {
