@@ -66,7 +66,8 @@ class NcursesTerminal : public Terminal {
   std::map<std::pair<short, short>, short> pairs_;
   // The colours of pair 0, in curses numbers.
   std::pair<short, short> normal_ = noPair;
-  std::chrono::steady_clock::time_point lastRefresh_{};
+  // From the start, so the first screen goes out whole at the first key wait.
+  std::chrono::steady_clock::time_point lastRefresh_ = std::chrono::steady_clock::now();
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;
