@@ -8,12 +8,16 @@
 
 #include "app/configuration.h"
 #include "platform/posix_files.h"
-#include "spreadsheet/sample_store.h"
 #include "testsupport/memory_files.h"
+#include "testsupport/spreadsheet_sample.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::spreadsheet {
 namespace {
+
+using testsupport::sampleCsv;
+using testsupport::sampleFile;
+using testsupport::sampleItems;
 
 constexpr const char* itemFile = "ITEM1.DAT";
 

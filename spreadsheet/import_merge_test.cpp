@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "spreadsheet/sample_store.h"
 #include "store/store_state.h"
+#include "testsupport/spreadsheet_sample.h"
 
 namespace pantrykeep::spreadsheet {
 namespace {
+
+using testsupport::item;
+using testsupport::sampleFile;
 
 std::vector<ImportLine> linesOf(std::string_view rows) {
   const CheckedImport checked = checkImport(

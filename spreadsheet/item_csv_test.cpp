@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "spreadsheet/sample_store.h"
+#include "testsupport/spreadsheet_sample.h"
 
 namespace pantrykeep::spreadsheet {
 namespace {
+
+using testsupport::sampleCsv;
+using testsupport::sampleFile;
 
 TEST(ItemCsv, WritesTheStoreRecordThenEverySlotInUse) {
   EXPECT_EQ(itemCsv(itemTableOf(sampleFile()), false), sampleCsv);

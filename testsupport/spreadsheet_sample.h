@@ -8,9 +8,7 @@
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_items.h"
 
-namespace pantrykeep::spreadsheet {
-
-using testsupport::item;
+namespace pantrykeep::testsupport {
 
 // Holes, lower case, code page 437 letters, prices with no exact binary
 // form, and flag bytes a spreadsheet cannot show (the zero `onList` of an
@@ -65,7 +63,7 @@ inline store::ItemRecord sampleStore() {
       7.15F);
 }
 
-inline std::string sampleFile() { return testsupport::itemFileBytes(sampleItems(), sampleStore()); }
+inline std::string sampleFile() { return itemFileBytes(sampleItems(), sampleStore()); }
 
 // What the export makes of the sample file.
 constexpr std::string_view sampleCsv =
@@ -77,4 +75,4 @@ constexpr std::string_view sampleCsv =
     "12,\"Rice, \"\"long\"\"\",5,Y,,1,\r\n"
     "360,\" lead blank\",1,,2.5,0,\r\n";
 
-}  // namespace pantrykeep::spreadsheet
+}  // namespace pantrykeep::testsupport
