@@ -1,12 +1,8 @@
 include(GNUInstallDirs)
 
-# The companion PDF command joins the install and the package once it is built.
 foreach(program pantrykeep pantrykeep-pdf)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES
-                 ${CMAKE_INSTALL_BINDIR}/${program})
-  endif()
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/${program})
 endforeach()
 
 set(PANTRYKEEP_MAINTAINER "Pantrykeep maintainers <pantrykeep@example.org>"
@@ -28,10 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PANTRYKEEP_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(TARGET pantrykeep-pdf)
-  # Found through fontconfig when it runs, so no library dependency names it.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-endif()
+# pantrykeep-pdf finds its font through fontconfig when it runs, so no
+# library dependency names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 

@@ -43,12 +43,10 @@ $files"
 dpkg-deb --extract "$deb" "$scratch/root"
 shown=$("$scratch/root/usr/bin/pantrykeep" --version)
 [[ "$shown" == "Pantrykeep 2.0 (git "*")" ]] || fail "--version shows: $shown"
-if [ -e "$scratch/root/usr/bin/pantrykeep-pdf" ]; then
-  for library in libcairo2 fonts-dejavu-core; do
-    [[ "$(field Depends)" == *"$library"* ]] || fail "Depends lacks $library: $(field Depends)"
-  done
-  "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
-    fail "pantrykeep-pdf does not run"
-fi
+for library in libcairo2 fonts-dejavu-core; do
+  [[ "$(field Depends)" == *"$library"* ]] || fail "Depends lacks $library: $(field Depends)"
+done
+"$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
+  fail "pantrykeep-pdf does not run"
 gzip -t "$scratch/root/usr/share/man/man1/pantrykeep.1.gz" || fail "the man page is no gzip file"
 echo "package $(basename "$deb") checked: $shown"
