@@ -18,12 +18,25 @@ std::runtime_error nothingPrinted(const ConversionRequest& request) {
                                               : "nothing has been printed yet in " + name);
 }
 
-// Checked before anything is read, so a slip of -o cannot lose what was printed.
-void refuseToOverwrite(const std::filesystem::path& printerFile,
-                       const std::filesystem::path& output) {
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code unknown;
-  if (output != "-" && std::filesystem::equivalent(printerFile, output, unknown)) {
+  return a == b || std::filesystem::equivalent(a, b, unknown);
+}
+
+// Checked before anything is read, so a slip of -o cannot lose what was
+// printed, nor the offset overwrite the PDF just written.
+void refuseToOverwrite(const ConversionRequest& request, const std::filesystem::path& output) {
+  const std::filesystem::path& printerFile = request.printerFile;
+  if (output != "-" && sameFile(printerFile, output)) {
     throw std::runtime_error("the PDF would overwrite the printer file " + printerFile.string());
+  }
+  if (!request.sinceLast) {
+    return;
+  }
+  const std::filesystem::path offsetFile = offsetFileFor(printerFile);
+  if (sameFile(printerFile, offsetFile) || (output != "-" && sameFile(offsetFile, output))) {
+    throw std::runtime_error("--since-last keeps its place in " + offsetFile.string() +
+                             ", which must be neither the printer file nor the PDF");
   }
 }
 
@@ -46,7 +59,7 @@ std::filesystem::path outputFor(const ConversionRequest& request) {
 
 void convertPrinterFile(const ConversionRequest& request, const SheetRenderer& render) {
   const std::filesystem::path output = outputFor(request);
-  refuseToOverwrite(request.printerFile, output);
+  refuseToOverwrite(request, output);
   const std::string printed = readWholeFile(request.printerFile);
   const std::filesystem::path offsetFile = offsetFileFor(request.printerFile);
   const std::string_view fresh =

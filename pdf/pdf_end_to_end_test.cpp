@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,12 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
       {"missing", {"NONE.PRN"}, "cannot read NONE.PRN: No such file or directory", {}},
       {"unreadable", {"FOLDER.PRN"}, "cannot read FOLDER.PRN: Is a directory", {}},
       {"empty", {"EMPTY.PRN"}, "nothing has been printed yet in EMPTY.PRN", {}},
+      {"a pipe", {"PIPE.PRN"}, "PIPE.PRN is not a regular file", {}},
+      {"offset over the PDF",
+       {"--since-last", "-o", "LPT1.OFS"},
+       "--since-last keeps its place in LPT1.OFS, which must be neither the printer file nor the "
+       "PDF",
+       {}},
       {"no output folder",
        {"-o", "gone/LPT1.pdf"},
        "cannot write gone/LPT1.pdf: No such file or directory",
@@ -242,6 +249,7 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   folder.writeFile("EMPTY.PRN", "");
   std::filesystem::create_directory(folder.path() / "FOLDER.PRN");
+  ASSERT_EQ(mkfifo((folder.path() / "PIPE.PRN").c_str(), 0600), 0);
   const std::set<std::string> before = filesIn(folder.path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

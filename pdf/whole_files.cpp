@@ -33,6 +33,13 @@ void writeAll(std::FILE* file, std::string_view bytes, const std::filesystem::pa
 }  // namespace
 
 std::string readWholeFile(const std::filesystem::path& path) {
+  // A pipe or a device would be read for ever.
+  std::error_code unknown;
+  const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+  if (std::filesystem::is_fifo(status) || std::filesystem::is_socket(status) ||
+      std::filesystem::is_character_file(status) || std::filesystem::is_block_file(status)) {
+    throw std::runtime_error(path.string() + " is not a regular file");
+  }
   File file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) {
     fail("read", path, errno);
