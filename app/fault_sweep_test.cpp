@@ -55,6 +55,8 @@ struct Outcome {
   int printerWrites = 0;
   int tones = 0;
   Files files;
+  // Temporary files still there when the run has ended.
+  std::vector<std::string> leftovers;
 };
 
 using Keys = std::function<void(ScriptedKeyboard&)>;
@@ -84,6 +86,11 @@ Outcome run(const Keys& keys, const Preparation& prepare = {}) {
   outcome.fatalLine = t.terminal.trimmedRow(15);
   outcome.printed = t.printer.printed();
   outcome.files = dataFiles(t.files);
+  for (const std::string& name : t.files.names()) {
+    if (name.starts_with('~')) {
+      outcome.leftovers.push_back(name);
+    }
+  }
   outcome.tones = t.toneCount();
   return outcome;
 }
@@ -167,6 +174,10 @@ void expectHandled(const Operation& operation, int number, int systemError,
   EXPECT_EQ(faulted.fatalLine,
             fatalLine(inOption ? operation.option : "", platform::errorNumberFor(systemError)));
   expectBeforeOrAfter(faulted.files, before.files, after.files);
+  // A fault that lasts fails the clean-up's own remove as well.
+  if (repeat == FailingFiles::Repeat::once) {
+    EXPECT_EQ(faulted.leftovers, std::vector<std::string>{});
+  }
 }
 
 // Fails every file operation of the run in turn, once and from then on,

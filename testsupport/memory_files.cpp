@@ -130,6 +130,14 @@ void MemoryFiles::rename(const std::string& from, const std::string& to) {
 
 const std::string& MemoryFiles::bytes(const std::string& name) const { return *files_.at(name); }
 
+std::vector<std::string> MemoryFiles::names() const {
+  std::vector<std::string> found;
+  for (const auto& [name, content] : files_) {
+    found.push_back(name);
+  }
+  return found;
+}
+
 // In place, as a test seeding an open file expects.
 void MemoryFiles::setBytes(const std::string& name, std::string bytes) {
   Content& content = files_[name];

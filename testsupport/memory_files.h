@@ -27,6 +27,8 @@ class MemoryFiles : public platform::Files {
 
   // The bytes of a file; throws when it does not exist.
   const std::string& bytes(const std::string& name) const;
+  // Every file there is, by name in order.
+  std::vector<std::string> names() const;
   void setBytes(const std::string& name, std::string bytes);
   platform::RecordBytes record(const std::string& name, int recordNumber) const;
   // Entries like "open ITEM1.DAT", "write ITEM1.DAT 361", "sync ITEM1.NEW",
