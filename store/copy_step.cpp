@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/working_line.h"
+#include "store/item_file.h"
 #include "store/record_loading.h"
 #include "store/replacement_file.h"
 #include "store/store_state.h"
@@ -65,17 +66,11 @@ void copySorted(console::Console& console, StoreState& state, std::string_view t
 
 // A store that has no items yet copies like the new store itself: all slots
 // empty, tax percent 0. Reading such a file as it stands would give 360 items
-// of zero bytes, and opening a missing one would create it.
+// of zero bytes.
 std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber,
                                                  const std::string& newStoreName) {
-  const std::string name = itemFileName(sourceNumber);
-  if (state.files.exists(name)) {
-    auto file = state.files.openRecords(name);
-    if (file->length() > 0) {
-      return file;
-    }
-  }
-  return state.files.openRecords(newStoreName);
+  std::unique_ptr<platform::RecordFile> file = openFilledItemFile(state.files, sourceNumber);
+  return file ? std::move(file) : state.files.openRecords(newStoreName);
 }
 }  // namespace
 

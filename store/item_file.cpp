@@ -15,14 +15,22 @@ constexpr std::string_view emptyStoreMark = "**** ";
 constexpr std::string_view emptyStoreName = "**** EMPTY ****";
 }  // namespace
 
+std::unique_ptr<platform::RecordFile> openFilledItemFile(platform::Files& files, char storeNumber) {
+  const std::string name = itemFileName(storeNumber);
+  if (!files.exists(name)) {
+    return nullptr;
+  }
+  std::unique_ptr<platform::RecordFile> file = files.openRecords(name);
+  if (file->length() == 0) {
+    return nullptr;
+  }
+  return file;
+}
+
 std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreState& state) {
-  const std::string name = itemFileName(state.currentStoreNumber);
-  if (state.files.exists(name)) {
-    state.channel1 = state.files.openRecords(name);
-    if (state.channel1->length() > 0) {
-      return std::nullopt;
-    }
-    state.channel1.reset();
+  state.channel1 = openFilledItemFile(state.files, state.currentStoreNumber);
+  if (state.channel1) {
+    return std::nullopt;
   }
   ReplacementFile built(state.files, state.channel1);
   buildNewItemFile(console, state);

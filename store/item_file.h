@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "platform/files.h"
 #include "store/replacement_file.h"
 
 namespace pantrykeep::console {
@@ -11,6 +13,11 @@ class Console;
 namespace pantrykeep::store {
 
 struct StoreState;
+
+// A store's item file opened, or null when it is missing or empty: a store
+// whose file has no bytes yet has no items, and opening a missing one would
+// create it.
+std::unique_ptr<platform::RecordFile> openFilledItemFile(platform::Files& files, char storeNumber);
 
 // Opens the current store's item file on channel 1. A missing or empty one
 // is built afresh as an empty store under a temporary name, which is
