@@ -10,10 +10,15 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup build build-sanitized run test fuzz install package demo screenshots bench clean
+.PHONY: setup setup-bench setup-fuzz build build-sanitized run test fuzz install package demo screenshots bench clean
 
+# The Debian packages each purpose needs (scripts/packages/*.txt).
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh run test
+setup-bench:
+	@scripts/setup.sh run test bench
+setup-fuzz:
+	@scripts/setup.sh run test fuzz
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR)
@@ -40,7 +45,7 @@ $(FUZZ_DIR)/CMakeCache.txt:
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 
-fuzz: setup $(FUZZ_DIR)/CMakeCache.txt
+fuzz: setup-fuzz $(FUZZ_DIR)/CMakeCache.txt
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
 	for fuzzer in $(FUZZERS); do \
 	  mkdir -p $(FUZZ_DIR)/corpus/$$fuzzer && \
@@ -68,7 +73,7 @@ screenshots: build
 # Speed: Google Benchmark timings, then the program against dialog in a
 # pseudo-terminal. A Release build of its own, at -O2 like the packages.
 BENCH_DIR := build-release
-bench: setup
+bench: setup-bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target pantrykeep pantrykeep_bench pantrykeep_session_figures
 	$(BENCH_DIR)/pantrykeep_bench

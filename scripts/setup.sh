@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages the build and the tests need are installed.
+# Makes sure the Debian packages for the named purposes (run, test, bench,
+# fuzz: one list each in scripts/packages/) are installed.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libncurses-dev libgtest-dev libvterm-dev
-  libcairo2-dev libpango1.0-dev libpaper-dev fonts-dejavu-core libcli11-dev scdoc groff-base
-  poppler-utils libcsv-dev dpkg-dev file clang libbenchmark-dev dialog)
+lists="$(dirname "$0")/packages"
+packages=()
+for purpose in "${@:-run}"; do
+  read -r -a words <<<"$(grep -v '^#' "$lists/$purpose.txt" | tr '\n' ' ')"
+  packages+=("${words[@]}")
+done
 
 missing=()
 for package in "${packages[@]}"; do
