@@ -1,6 +1,7 @@
 list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
   platform/curses_session.cpp
+  platform/data_folder.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp
   platform/folder_lock.cpp
@@ -15,6 +16,7 @@ list(APPEND CORE_SOURCES
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
   platform/cp437_test.cpp
+  platform/data_folder_test.cpp
   platform/end_signals_test.cpp
   platform/file_printer_test.cpp
   platform/files_contract_test.cpp
