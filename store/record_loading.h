@@ -34,6 +34,8 @@ void sortRecords(console::Console& console, std::vector<std::string>& keys);
 // Both: the sorted keys of channel 1.
 std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
                                         LoadMode mode);
+// The same keys with no working messages, for a program without the screen.
+std::vector<std::string> sortedKeys(StoreState& state, LoadMode mode);
 
 // The halving-gap shell sort, comparing unsigned bytes.
 void shellSortKeys(std::vector<std::string>& keys);
