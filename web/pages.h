@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "web/list_keeper.h"
+#include "web/store_views.h"
+
+namespace pantrykeep::web {
+
+// The program's pages, whole HTML documents that work without scripts:
+// every action is a link or a form post.
+
+std::string storesPage(const std::vector<StoreSummary>& stores);
+std::string listPage(const ListView& view);
+// The part of the list page that live updates replace.
+std::string liveListPart(const ListView& view);
+std::string itemsPage(char store, const std::string& storeName, const std::vector<StoreItem>& items,
+                      std::string_view filter);
+std::string comparisonPage(const PriceComparison& comparison);
+// A short page for a refused or failed request.
+std::string messagePage(std::string_view title, std::string_view message);
+
+}  // namespace pantrykeep::web

@@ -1,0 +1,44 @@
+# The phone pages: a program of its own, so the screen program never links
+# the HTTP, JSON or QR code libraries.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+find_package(nlohmann_json 3 REQUIRED)
+
+# What the pages show and the files the program keeps.
+add_library(pantrykeep_web_core STATIC
+  web/access_key.cpp
+  web/change_queue.cpp
+  web/item_key.cpp
+  web/key_guard.cpp
+  web/list_keeper.cpp
+  web/list_writer.cpp
+  web/pages.cpp
+  web/store_views.cpp
+  web/tick_book.cpp
+  web/web_text.cpp
+)
+target_link_libraries(pantrykeep_web_core PUBLIC pantrykeep_core)
+
+add_library(pantrykeep_web_server STATIC
+  platform/network_addresses.cpp
+  web/bounded_pool.cpp
+  web/page_assets.cpp
+  web/start_options.cpp
+  web/terminal_qr.cpp
+  web/web_server.cpp
+)
+set_source_files_properties(web/start_options.cpp PROPERTIES
+                            COMPILE_DEFINITIONS PANTRYKEEP_GIT_VERSION="${PANTRYKEEP_GIT_VERSION}")
+target_link_libraries(pantrykeep_web_server PUBLIC pantrykeep_web_core PkgConfig::HTTPLIB
+                      PRIVATE PkgConfig::QRENCODE nlohmann_json::nlohmann_json CLI11::CLI11)
+
+add_executable(pantrykeep-web web/main.cpp)
+target_link_libraries(pantrykeep-web PRIVATE pantrykeep_web_server)
+
+target_sources(pantrykeep_tests PRIVATE ${WEB_TEST_SOURCES})
+target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_web_server nlohmann_json::nlohmann_json)
+target_compile_definitions(pantrykeep_tests PRIVATE
+                           PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
+add_dependencies(pantrykeep_tests pantrykeep-web)
+
+add_man_page(web/pantrykeep-web.1.scd)

@@ -1,0 +1,352 @@
+#include "web/web_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/program_error.h"
+#include "web/access_key.h"
+#include "web/bounded_pool.h"
+#include "web/key_guard.h"
+#include "web/list_keeper.h"
+#include "web/page_assets.h"
+#include "web/pages.h"
+#include "web/store_views.h"
+
+namespace pantrykeep::web {
+
+namespace {
+constexpr const char* cookieName = "pkkey";
+constexpr const char* htmlType = "text/html; charset=utf-8";
+constexpr std::size_t workerCount = 24;
+constexpr std::size_t waitingConnections = 64;
+// Live updates hold a worker each; the rest stay for pages.
+constexpr int liveLimit = static_cast<int>(workerCount / 2);
+constexpr auto liveHold = std::chrono::seconds(20);
+constexpr auto liveCheck = std::chrono::milliseconds(500);
+constexpr std::size_t largestBody = 64 * 1024;
+constexpr time_t readSeconds = 5;
+
+ChangeTime now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// A change stamped in the future would outrank every later one.
+ChangeTime madeAt(std::optional<ChangeTime> claimed) {
+  const ChangeTime current = now();
+  return claimed && *claimed > 0 && *claimed < current ? *claimed : current;
+}
+
+httplib::Headers safetyHeaders() {
+  return {
+      {"Content-Security-Policy",
+       "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+       "connect-src 'self'; form-action 'self'; base-uri 'none'; frame-ancestors 'none'"},
+      {"X-Content-Type-Options", "nosniff"},
+      {"Cache-Control", "private, no-store"},
+      {"Referrer-Policy", "same-origin"},
+      {"X-Frame-Options", "DENY"},
+  };
+}
+
+std::string cookieKey(const httplib::Request& request) {
+  const std::string cookies = request.get_header_value("Cookie");
+  const std::string prefix = std::string(cookieName) + "=";
+  std::string_view rest = cookies;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find(';');
+    std::string_view part = rest.substr(0, end);
+    part.remove_prefix(std::min(part.find_first_not_of(' '), part.size()));
+    if (part.starts_with(prefix)) {
+      return std::string(part.substr(prefix.size()));
+    }
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return {};
+}
+
+std::string versionOf(const std::string& part) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016zx", std::hash<std::string>{}(part));
+  return text;
+}
+
+std::optional<char> storeOf(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '9') {
+    return std::nullopt;
+  }
+  return text[0];
+}
+
+struct BadRequest : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+ItemKey itemOfText(const std::string& text) {
+  std::string_view rest = text;
+  const std::optional<ItemKey> key = takeItemKey(rest);
+  if (!key || !takeWord(rest).empty()) {
+    throw BadRequest("no such item");
+  }
+  return *key;
+}
+}  // namespace
+
+class WebServer::Impl {
+ public:
+  Impl(platform::Files& files, ListKeeper& keeper, ServerSettings settings)
+      : files_(files), keeper_(keeper), settings_(std::move(settings)) {
+    server_.new_task_queue = [] { return new BoundedPool(workerCount, waitingConnections); };
+    server_.set_default_headers(safetyHeaders());
+    server_.set_payload_max_length(largestBody);
+    server_.set_read_timeout(readSeconds, 0);
+    server_.set_write_timeout(readSeconds, 0);
+    server_.set_keep_alive_timeout(readSeconds);
+    server_.set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+          return admit(request, response);
+        });
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+      if (response.body.empty()) {
+        response.set_content("Error " + std::to_string(response.status), "text/plain");
+      }
+    });
+    server_.set_exception_handler([](const httplib::Request&, httplib::Response& response,
+                                     std::exception_ptr error) { failed(response, error); });
+    routes();
+  }
+
+  bool bind() {
+    if (settings_.port == 0) {
+      boundPort_ = server_.bind_to_any_port(settings_.host);
+      return boundPort_ > 0;
+    }
+    boundPort_ = settings_.port;
+    return server_.bind_to_port(settings_.host, settings_.port);
+  }
+  int port() const { return boundPort_; }
+  void serve() { server_.listen_after_bind(); }
+  void stop() {
+    stopping_ = true;
+    server_.stop();
+  }
+
+ private:
+  static void failed(httplib::Response& response, std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const BadRequest& bad) {
+      response.status = 400;
+      response.set_content(bad.what(), "text/plain");
+    } catch (const nlohmann::json::exception&) {
+      response.status = 400;
+      response.set_content("a change was not understood", "text/plain");
+    } catch (const platform::ProgramError& problem) {
+      response.status = 500;
+      response.set_content("The data files cannot be used: " + std::string(problem.what()) +
+                               " (error " + std::to_string(problem.code()) + ")",
+                           "text/plain");
+    } catch (...) {
+      response.status = 500;
+      response.set_content("Internal error", "text/plain");
+    }
+  }
+
+  static void forbid(httplib::Response& response) {
+    response.status = 403;
+    response.set_content("Forbidden", "text/plain");
+  }
+
+  using Handled = httplib::Server::HandlerResponse;
+
+  Handled admit(const httplib::Request& request, httplib::Response& response) {
+    const auto at = KeyGuard::Clock::now();
+    if (!guard_.mayTry(request.remote_addr, at)) {
+      forbid(response);
+      return Handled::Handled;
+    }
+    const bool inUrl = request.has_param("key");
+    const std::string given = inUrl ? request.get_param_value("key") : cookieKey(request);
+    if (!sameKey(given, settings_.accessKey)) {
+      if (!given.empty()) {
+        guard_.failed(request.remote_addr, at);
+      }
+      forbid(response);
+      return Handled::Handled;
+    }
+    guard_.succeeded(request.remote_addr);
+    if (inUrl) {
+      // The key goes into the cookie and out of the address bar.
+      response.set_header("Set-Cookie", std::string(cookieName) + "=" + settings_.accessKey +
+                                            "; Path=/; HttpOnly; SameSite=Strict");
+      response.set_redirect(request.path, 303);
+      return Handled::Handled;
+    }
+    if (request.method == "POST" && !fromOwnPage(request)) {
+      forbid(response);
+      return Handled::Handled;
+    }
+    return Handled::Unhandled;
+  }
+
+  // A browser names the page a post comes from; it must be one of ours.
+  static bool fromOwnPage(const httplib::Request& request) {
+    const std::string host = request.get_header_value("Host");
+    if (host.empty()) {
+      return false;
+    }
+    return !request.has_header("Origin") || request.get_header_value("Origin") == "http://" + host;
+  }
+
+  void routes() {
+    server_.Get("/", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(storesPage(storeSummaries(files_)), htmlType);
+    });
+    server_.Get(R"(/store/([1-9]))",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                  const char store = configuredStore(request.matches[1]);
+                  response.set_content(listPage(keeper_.viewOf(store)), htmlType);
+                });
+    server_.Get(R"(/store/([1-9])/items)",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                  const char store = configuredStore(request.matches[1]);
+                  const std::string name = keeper_.viewOf(store).list.name;
+                  response.set_content(itemsPage(store, name, storeItemsOf(files_, store),
+                                                 request.get_param_value("q")),
+                                       htmlType);
+                });
+    server_.Get("/prices", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_content(comparisonPage(priceComparisonOf(files_)), htmlType);
+    });
+    server_.Get("/style.css", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(styleSheet), "text/css; charset=utf-8");
+    });
+    server_.Get("/app.js", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(pageScript), "text/javascript; charset=utf-8");
+    });
+    server_.Get("/api/live", [this](const httplib::Request& request, httplib::Response& response) {
+      live(request, response);
+    });
+    formRoutes();
+    server_.Post("/api/changes",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                   changes(request.body);
+                   response.set_content(nlohmann::json{{"now", now()}}.dump(), "application/json");
+                 });
+  }
+
+  void formRoutes() {
+    server_.Post("/tick", [this](const httplib::Request& request, httplib::Response& response) {
+      const ItemKey item = itemOfText(request.get_param_value("item"));
+      keeper_.tick({item, request.get_param_value("ticked") == "1", now()});
+      response.set_redirect("/store/" + std::string(1, item.store), 303);
+    });
+    server_.Post("/list", [this](const httplib::Request& request, httplib::Response& response) {
+      const ItemKey item = itemOfText(request.get_param_value("item"));
+      keeper_.change({item, request.get_param_value("on") == "1",
+                      quantityOf(request.get_param_value("quantity")), now()});
+      response.set_redirect("/store/" + std::string(1, item.store) + "/items", 303);
+    });
+    server_.Post("/done", [this](const httplib::Request& request, httplib::Response& response) {
+      const char store = configuredStore(request.get_param_value("store"));
+      keeper_.doneShopping(store, now());
+      response.set_redirect("/store/" + std::string(1, store), 303);
+    });
+  }
+
+  static int quantityOf(const std::string& text) {
+    if (text.empty()) {
+      return 1;
+    }
+    const auto quantity = numberOfWord(text, 1, 99);
+    if (!quantity) {
+      throw BadRequest("a quantity is 1 to 99");
+    }
+    return static_cast<int>(*quantity);
+  }
+
+  char configuredStore(const std::string& text) {
+    const std::optional<char> store = storeOf(text);
+    if (!store || !isConfiguredStore(files_, *store)) {
+      throw BadRequest("no such store");
+    }
+    return *store;
+  }
+
+  // Answers when the list part differs from the one the page has, or after
+  // a while; the page asks again, never sooner than every two seconds.
+  void live(const httplib::Request& request, httplib::Response& response) {
+    const char store = configuredStore(request.get_param_value("store"));
+    const std::string since = request.get_param_value("since");
+    const bool mayHold = ++liveCount_ <= liveLimit;
+    const auto until = std::chrono::steady_clock::now() + liveHold;
+    std::string part;
+    for (;;) {
+      const std::uint64_t generation = keeper_.generation();
+      part = liveListPart(keeper_.viewOf(store));
+      if (!mayHold || stopping_ || versionOf(part) != since ||
+          std::chrono::steady_clock::now() >= until) {
+        break;
+      }
+      keeper_.waitForChange(generation, liveCheck);
+    }
+    --liveCount_;
+    response.set_content(
+        nlohmann::json{{"version", versionOf(part)}, {"html", part}, {"now", now()}}.dump(),
+        "application/json");
+  }
+
+  void changes(const std::string& body) {
+    const nlohmann::json list = nlohmann::json::parse(body, nullptr, false);
+    if (!list.is_array()) {
+      throw BadRequest("a list of changes was expected");
+    }
+    for (const nlohmann::json& change : list) {
+      applyChange(change);
+    }
+  }
+
+  void applyChange(const nlohmann::json& change) {
+    if (!change.is_object()) {
+      throw BadRequest("a change is an object");
+    }
+    const std::string kind = change.value("kind", "");
+    const ChangeTime time = madeAt(change.value("time", ChangeTime{0}));
+    if (kind == "done") {
+      keeper_.doneShopping(configuredStore(change.value("store", "")), time);
+      return;
+    }
+    const ItemKey item = itemOfText(change.value("item", ""));
+    const bool on = change.value("on", false);
+    if (kind == "tick") {
+      keeper_.tick({item, on, time});
+    } else if (kind == "list") {
+      keeper_.change({item, on, quantityOf(std::to_string(change.value("quantity", 1))), time});
+    } else {
+      throw BadRequest("no such change");
+    }
+  }
+
+  platform::Files& files_;
+  ListKeeper& keeper_;
+  ServerSettings settings_;
+  httplib::Server server_;
+  KeyGuard guard_;
+  std::atomic<int> liveCount_ = 0;
+  std::atomic<bool> stopping_ = false;
+  int boundPort_ = 0;
+};
+
+WebServer::WebServer(platform::Files& files, ListKeeper& keeper, ServerSettings settings)
+    : impl_(std::make_unique<Impl>(files, keeper, std::move(settings))) {}
+WebServer::~WebServer() = default;
+bool WebServer::bind() { return impl_->bind(); }
+int WebServer::port() const { return impl_->port(); }
+void WebServer::serve() { impl_->serve(); }
+void WebServer::stop() { impl_->stop(); }
+
+}  // namespace pantrykeep::web
