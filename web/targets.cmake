@@ -35,7 +35,16 @@ target_link_libraries(pantrykeep_web_server PUBLIC pantrykeep_web_core PkgConfig
 add_executable(pantrykeep-web web/main.cpp)
 target_link_libraries(pantrykeep-web PRIVATE pantrykeep_web_server)
 
-target_sources(pantrykeep_tests PRIVATE ${WEB_TEST_SOURCES})
+target_sources(pantrykeep_tests PRIVATE
+  web/access_key_test.cpp
+  web/change_queue_test.cpp
+  web/list_keeper_test.cpp
+  web/list_writer_test.cpp
+  web/start_options_test.cpp
+  web/store_views_test.cpp
+  web/tick_book_test.cpp
+  web/web_text_test.cpp
+)
 target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_web_server nlohmann_json::nlohmann_json)
 target_compile_definitions(pantrykeep_tests PRIVATE
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
