@@ -5,6 +5,7 @@ namespace pantrykeep::web {
 const std::string_view styleSheet = R"css(
 :root { color-scheme: light dark; --accent: #1d5fa8; --line: #8884; --done: #2e7d32; }
 * { box-sizing: border-box; }
+[hidden] { display: none !important; }
 body { margin: 0; font: 18px/1.4 system-ui, sans-serif; }
 nav { display: flex; flex-wrap: wrap; gap: 0.25rem; padding: 0.5rem; background: var(--accent); }
 nav a { color: #fff; text-decoration: none; padding: 0.5rem 0.75rem; border-radius: 0.4rem; }
@@ -151,15 +152,17 @@ const std::string_view pageScript = R"js('use strict';
     const form = event.target;
     const action = new URL(form.action, location.href).pathname;
     const fields = form.elements;
+    // elements.item is the collection's own method, so the field is looked up by name.
+    const item = fields.namedItem('item') && fields.namedItem('item').value;
     if (action === '/tick') {
       const on = fields.ticked.value === '1';
-      markTick(document, fields.item.value, on);
-      queueChange({kind: 'tick', item: fields.item.value, on});
+      markTick(document, item, on);
+      queueChange({kind: 'tick', item, on});
     } else if (action === '/list') {
       const on = fields.on.value === '1';
       const quantity = fields.quantity ? Number(fields.quantity.value) || 1 : 1;
       form.closest('li').classList.toggle('on', on);
-      queueChange({kind: 'list', item: fields.item.value, on, quantity});
+      queueChange({kind: 'list', item, on, quantity});
     } else if (action === '/done') {
       queueChange({kind: 'done', store: fields.store.value});
     } else {
@@ -178,31 +181,29 @@ const std::string_view pageScript = R"js('use strict';
     });
   }
 
-  // Long poll: the server answers when the list changed, or after a while;
-  // asked again no sooner than two seconds after the last question.
+  // The server sends the list part whenever it changes; after a lost
+  // connection the browser asks again every two seconds.
   const live = document.getElementById('live');
-  let version = '';
-  const follow = async () => {
-    const started = Date.now();
-    try {
-      const response = await fetch('/api/live?store=' + live.dataset.store + '&since=' + version);
-      if (response.ok) {
-        const answer = await response.json();
-        heard(answer);
-        if (answer.version !== version) {
-          version = answer.version;
-          live.innerHTML = answer.html;
-          applyPending(live);
-        }
-        sendPending();
-      } else {
-        online = false;
-      }
-    } catch (e) {
+  const follow = () => {
+    const source = new EventSource('/api/events?store=' + live.dataset.store + '&since=' +
+      live.dataset.version);
+    source.onopen = () => {
+      online = true;
+      sendPending();
+    };
+    source.onmessage = (event) => {
+      const answer = JSON.parse(event.data);
+      heard(answer);
+      live.dataset.version = answer.version;
+      live.innerHTML = answer.html;
+      applyPending(live);
+      showState();
+    };
+    source.onerror = () => {
       online = false;
-    }
-    showState();
-    setTimeout(follow, Math.max(0, 2000 - (Date.now() - started)));
+      showState();
+      if (source.readyState === EventSource.CLOSED) setTimeout(follow, 2000);
+    };
   };
 
   window.addEventListener('online', sendPending);

@@ -1,6 +1,7 @@
 #include "web/pages.h"
 
-#include <map>
+#include <cstdio>
+#include <functional>
 
 #include "console/number_format.h"
 #include "web/web_text.h"
@@ -181,17 +182,25 @@ std::string liveListPart(const ListView& view) {
   return html;
 }
 
-std::string listPage(const ListView& view) {
-  const StoreList& list = view.list;
-  return document("Shopping list", list.store,
-                  storeHeading("Shopping list", list.store, list.name) +
-                      "<section id=\"live\" data-store=\"" + storeNumberText(list.store) + "\">" +
-                      liveListPart(view) + "</section>");
+std::string partVersion(const std::string& part) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016zx", std::hash<std::string>{}(part));
+  return text;
 }
 
-std::string itemsPage(char store, const std::string& storeName, const std::vector<StoreItem>& items,
+std::string listPage(const ListView& view) {
+  const StoreList& list = view.list;
+  const std::string part = liveListPart(view);
+  return document("Shopping list", list.store,
+                  storeHeading("Shopping list", list.store, list.name) +
+                      "<section id=\"live\" data-store=\"" + storeNumberText(list.store) +
+                      "\" data-version=\"" + partVersion(part) + "\">" + part + "</section>");
+}
+
+std::string itemsPage(const ListView& view, const std::vector<StoreItem>& items,
                       std::string_view filter) {
-  std::string body = storeHeading("All items", store, storeName);
+  const char store = view.list.store;
+  std::string body = storeHeading("All items", store, view.list.name) + pendingChanges(view);
   body += "<form method=\"get\" class=\"filter\"><input name=\"q\" type=\"search\" value=\"" +
           htmlEscaped(filter) +
           "\" placeholder=\"Find an item\" aria-label=\"Find an item\" id=\"filter\">"

@@ -14,9 +14,12 @@ namespace pantrykeep::web {
 
 std::string storesPage(const std::vector<StoreSummary>& stores);
 std::string listPage(const ListView& view);
-// The part of the list page that live updates replace.
+// The part of the list page that live updates replace, and a short text
+// that differs when the part does.
 std::string liveListPart(const ListView& view);
-std::string itemsPage(char store, const std::string& storeName, const std::vector<StoreItem>& items,
+std::string partVersion(const std::string& part);
+// With the list's waiting and dropped changes, as on the list page.
+std::string itemsPage(const ListView& view, const std::vector<StoreItem>& items,
                       std::string_view filter);
 std::string comparisonPage(const PriceComparison& comparison);
 // A short page for a refused or failed request.

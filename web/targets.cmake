@@ -44,6 +44,10 @@ target_sources(pantrykeep_tests PRIVATE
   web/store_views_test.cpp
   web/tick_book_test.cpp
   web/web_text_test.cpp
+  web/web_end_to_end_test.cpp
+  testsupport/background_process.cpp
+  testsupport/web_driver.cpp
+  testsupport/web_server_process.cpp
 )
 target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_web_server nlohmann_json::nlohmann_json)
 target_compile_definitions(pantrykeep_tests PRIVATE

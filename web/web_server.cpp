@@ -24,8 +24,10 @@ constexpr std::size_t workerCount = 24;
 constexpr std::size_t waitingConnections = 64;
 // Live updates hold a worker each; the rest stay for pages.
 constexpr int liveLimit = static_cast<int>(workerCount / 2);
-constexpr auto liveHold = std::chrono::seconds(20);
+// The item files are looked at again this often for changes made at the
+// computer; a change made here wakes the streams at once.
 constexpr auto liveCheck = std::chrono::milliseconds(500);
+constexpr int heartbeatRounds = 10;
 constexpr std::size_t largestBody = 64 * 1024;
 constexpr time_t readSeconds = 5;
 
@@ -67,12 +69,6 @@ std::string cookieKey(const httplib::Request& request) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   return {};
-}
-
-std::string versionOf(const std::string& part) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016zx", std::hash<std::string>{}(part));
-  return text;
 }
 
 std::optional<char> storeOf(std::string_view text) {
@@ -214,8 +210,7 @@ class WebServer::Impl {
     server_.Get(R"(/store/([1-9])/items)",
                 [this](const httplib::Request& request, httplib::Response& response) {
                   const char store = configuredStore(request.matches[1]);
-                  const std::string name = keeper_.viewOf(store).list.name;
-                  response.set_content(itemsPage(store, name, storeItemsOf(files_, store),
+                  response.set_content(itemsPage(keeper_.viewOf(store), storeItemsOf(files_, store),
                                                  request.get_param_value("q")),
                                        htmlType);
                 });
@@ -228,9 +223,8 @@ class WebServer::Impl {
     server_.Get("/app.js", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(std::string(pageScript), "text/javascript; charset=utf-8");
     });
-    server_.Get("/api/live", [this](const httplib::Request& request, httplib::Response& response) {
-      live(request, response);
-    });
+    server_.Get("/api/events", [this](const httplib::Request& request,
+                                      httplib::Response& response) { events(request, response); });
     formRoutes();
     server_.Post("/api/changes",
                  [this](const httplib::Request& request, httplib::Response& response) {
@@ -277,27 +271,49 @@ class WebServer::Impl {
     return *store;
   }
 
-  // Answers when the list part differs from the one the page has, or after
-  // a while; the page asks again, never sooner than every two seconds.
-  void live(const httplib::Request& request, httplib::Response& response) {
+  // A stream of server-sent events: the list part whenever it differs
+  // from the one the page has. A lost page is found out by the heartbeat.
+  void events(const httplib::Request& request, httplib::Response& response) {
     const char store = configuredStore(request.get_param_value("store"));
-    const std::string since = request.get_param_value("since");
-    const bool mayHold = ++liveCount_ <= liveLimit;
-    const auto until = std::chrono::steady_clock::now() + liveHold;
-    std::string part;
-    for (;;) {
-      const std::uint64_t generation = keeper_.generation();
-      part = liveListPart(keeper_.viewOf(store));
-      if (!mayHold || stopping_ || versionOf(part) != since ||
-          std::chrono::steady_clock::now() >= until) {
-        break;
-      }
-      keeper_.waitForChange(generation, liveCheck);
+    if (++liveCount_ > liveLimit) {
+      --liveCount_;
+      response.status = 503;
+      response.set_content("Busy", "text/plain");
+      return;
     }
-    --liveCount_;
-    response.set_content(
-        nlohmann::json{{"version", versionOf(part)}, {"html", part}, {"now", now()}}.dump(),
-        "application/json");
+    auto stream = std::make_shared<LiveStream>(LiveStream{store, request.get_param_value("since")});
+    response.set_chunked_content_provider(
+        "text/event-stream",
+        [this, stream](std::size_t, httplib::DataSink& sink) { return streamRound(*stream, sink); },
+        [this](bool) { --liveCount_; });
+  }
+
+  struct LiveStream {
+    char store;
+    std::string version;
+    int quietRounds = 0;
+  };
+
+  // False ends the stream.
+  bool streamRound(LiveStream& stream, httplib::DataSink& sink) {
+    const std::uint64_t generation = keeper_.generation();
+    const std::string part = liveListPart(keeper_.viewOf(stream.store));
+    std::string event;
+    if (partVersion(part) != stream.version) {
+      stream.version = partVersion(part);
+      event = "retry: 2000\ndata: " +
+              nlohmann::json{{"version", stream.version}, {"html", part}, {"now", now()}}.dump() +
+              "\n\n";
+      stream.quietRounds = 0;
+    } else if (++stream.quietRounds >= heartbeatRounds) {
+      event = ":\n\n";
+      stream.quietRounds = 0;
+    }
+    if (stopping_ || (!event.empty() && !sink.write(event.data(), event.size()))) {
+      return false;
+    }
+    keeper_.waitForChange(generation, liveCheck);
+    return !stopping_;
   }
 
   void changes(const std::string& body) {
