@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <map>
+
+#include "testsupport/failing_files.h"
 #include "testsupport/temporary_directory.h"
 #include "testsupport/test_items.h"
 #include "web/web_test_folder.h"
@@ -105,6 +110,92 @@ TEST_F(Keeper, AnOfflineChangeMadeBeforeTheLastAppliedOneIsLetGo) {
   k.change({keyOf('1', 3, "MILK"), true, 1, 500});
   k.change({keyOf('1', 3, "MILK"), false, 1, 400});
   EXPECT_EQ(folder.record('1', 3).onList, 'Y');
+}
+
+}  // namespace
+}  // namespace pantrykeep::web
+
+namespace pantrykeep::web {
+namespace {
+
+using testsupport::FailingFiles;
+
+// The program's files and the item file, by name, as they are.
+std::map<std::string, std::string> keptFiles(testsupport::MemoryFiles& files) {
+  std::map<std::string, std::string> kept;
+  for (const char* name : {"ITEM1.DAT", tickFileName, queueFileName}) {
+    if (files.exists(name)) {
+      kept[name] = files.bytes(name);
+    }
+  }
+  return kept;
+}
+
+using KeeperStep = std::function<void(ListKeeper&)>;
+
+// Runs `step` over a folder whose every file operation fails in turn. Each
+// failure is an error of the request and leaves the item and tick files as
+// before or as after; the queue may still hold the change, and the next
+// start then applies it.
+void sweep(
+    const KeeperStep& step, const KeeperStep& lead = [](ListKeeper&) {}) {
+  testsupport::TemporaryDirectory lockFolder;
+  const auto takeLock = [&] { return platform::FolderLock::tryTake(lockFolder.path()); };
+  const auto fresh = [&] {
+    WebTestFolder folder;
+    folder.store('1', {{3, testsupport::offList(testsupport::item({.description = "MILK"}))},
+                       {5, testsupport::item({.description = "BREAD"})}});
+    ListKeeper keeper(folder.files, takeLock);
+    lead(keeper);
+    return folder;
+  };
+  WebTestFolder reference = fresh();
+  FailingFiles counting(reference.files);
+  const auto before = keptFiles(reference.files);
+  {
+    ListKeeper keeper(counting, takeLock);
+    step(keeper);
+  }
+  const auto after = keptFiles(reference.files);
+  ASSERT_NE(before, after);
+  for (int number = 1; number <= counting.operationCount(); ++number) {
+    SCOPED_TRACE("operation " + std::to_string(number));
+    WebTestFolder folder = fresh();
+    FailingFiles failing(folder.files);
+    failing.failAt(number, ENOSPC);
+    try {
+      ListKeeper keeper(failing, takeLock);
+      step(keeper);
+    } catch (const platform::ProgramError& error) {
+      EXPECT_EQ(error.number(), platform::ErrorNumber::diskFull);
+    }
+    const auto expectBeforeOrAfter = [&](bool queueToo) {
+      for (const auto& [name, bytes] : keptFiles(folder.files)) {
+        const bool asBefore = before.contains(name) && before.at(name) == bytes;
+        const bool asAfter = after.contains(name) && after.at(name) == bytes;
+        EXPECT_TRUE(asBefore || asAfter || (!queueToo && name == queueFileName)) << name;
+      }
+    };
+    expectBeforeOrAfter(false);
+    ListKeeper restarted(folder.files, takeLock);
+    restarted.applyWaiting();
+    expectBeforeOrAfter(true);
+    EXPECT_FALSE(folder.files.exists(queueFileName));
+    for (const std::string& name : folder.files.names()) {
+      EXPECT_TRUE(name == app::configurationFileName || before.contains(name) ||
+                  after.contains(name))
+          << name << " left behind";
+    }
+  }
+}
+
+TEST(KeeperFaults, APutOnTickAndDoneShoppingSurviveEveryFailingFileOperation) {
+  sweep([](ListKeeper& k) { k.change({keyOf('1', 3, "MILK"), true, 2, 100}); });
+  sweep([](ListKeeper& k) { k.tick({keyOf('1', 5, "BREAD"), true, 100}); });
+  sweep([](ListKeeper& k) { k.doneShopping('1', 200); },
+        [](ListKeeper& k) {
+          k.tick({keyOf('1', 5, "BREAD"), true, 100});
+        });
 }
 
 }  // namespace
