@@ -1,6 +1,6 @@
 include(GNUInstallDirs)
 
-foreach(program pantrykeep pantrykeep-pdf)
+foreach(program pantrykeep pantrykeep-pdf pantrykeep-web)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/${program})
 endforeach()

@@ -84,7 +84,10 @@ Browser::Browser(int width, int height) : port_(freePort()) {
   }
   const nlohmann::json options = {
       {"binary", onPath({"chromium", "chromium-browser", "google-chrome"})},
-      {"args", browserArguments(profile_.path() / "profile", width, height)}};
+      {"args", browserArguments(profile_.path() / "profile", width, height)},
+      // A headless window is at least 500 wide; a phone's screen is narrower.
+      {"mobileEmulation",
+       {{"deviceMetrics", {{"width", width}, {"height", height}, {"pixelRatio", 1}}}}}};
   const nlohmann::json capabilities = {
       {"capabilities",
        {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", options}}}}}};

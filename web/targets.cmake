@@ -56,3 +56,22 @@ target_compile_definitions(pantrykeep_tests PRIVATE
 add_dependencies(pantrykeep_tests pantrykeep-web)
 
 add_man_page(web/pantrykeep-web.1.scd)
+
+set(webUnitFolder ${CMAKE_INSTALL_DATADIR}/doc/pantrykeep/examples)
+install(FILES web/pantrykeep-web.service DESTINATION ${webUnitFolder})
+set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES
+             ${webUnitFolder}/pantrykeep-web.service)
+
+# `make screenshots` also draws the list page as a phone shows it.
+add_executable(pantrykeep_phone_picture EXCLUDE_FROM_ALL web/phone_picture.cpp
+  testsupport/background_process.cpp testsupport/temporary_directory.cpp
+  testsupport/web_driver.cpp testsupport/web_server_process.cpp)
+target_link_libraries(pantrykeep_phone_picture PRIVATE pantrykeep_core PkgConfig::HTTPLIB
+                      nlohmann_json::nlohmann_json GTest::gtest)
+target_compile_definitions(pantrykeep_phone_picture PRIVATE
+                           PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
+add_dependencies(pantrykeep_phone_picture pantrykeep-web)
+add_custom_target(phone_picture
+  COMMAND pantrykeep_phone_picture ${PROJECT_SOURCE_DIR}/docs/screenshots/web-list-phone.png
+  VERBATIM)
+add_dependencies(screenshots phone_picture)
