@@ -24,7 +24,7 @@ BackgroundProcess::BackgroundProcess(std::vector<std::string> arguments,
   argv.push_back(nullptr);
   pid_ = ::fork();
   if (pid_ == 0) {
-    const int out = ::open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int out = ::open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int in = ::open("/dev/null", O_RDONLY);
     if (out < 0 || in < 0 || ::chdir(directory.c_str()) != 0) {
       ::_exit(127);

@@ -114,7 +114,10 @@ void ListKeeper::applyWaitingLocked() {
     return;
   }
   const std::optional<platform::FolderLock> folder = takeLock_();
-  folderBusy_ = !folder;
+  if (folderBusy_ != !folder) {
+    folderBusy_ = !folder;
+    noteChange();
+  }
   if (!folder) {
     return;
   }

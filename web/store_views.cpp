@@ -5,6 +5,7 @@
 #include "store/item_file.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
+#include "web/item_file_snapshot.h"
 #include "web/tick_book.h"
 
 namespace pantrykeep::web {
@@ -24,7 +25,7 @@ app::Configuration configurationOf(platform::Files& files) {
 struct OpenedStore {
   OpenedStore(platform::Files& files, char store) : state(files) {
     state.currentStoreNumber = store;
-    state.channel1 = store::openFilledItemFile(files, store);
+    state.channel1 = itemFileSnapshot(files, store);
   }
   bool hasItems() const { return state.channel1 != nullptr; }
   // Closes the file.

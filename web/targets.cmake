@@ -3,11 +3,13 @@
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 find_package(nlohmann_json 3 REQUIRED)
+find_package(ZLIB REQUIRED)
 
 # What the pages show and the files the program keeps.
 add_library(pantrykeep_web_core STATIC
   web/access_key.cpp
   web/change_queue.cpp
+  web/item_file_snapshot.cpp
   web/item_key.cpp
   web/key_guard.cpp
   web/list_keeper.cpp
@@ -23,6 +25,7 @@ add_library(pantrykeep_web_server STATIC
   platform/network_addresses.cpp
   web/bounded_pool.cpp
   web/page_assets.cpp
+  web/page_cache.cpp
   web/start_options.cpp
   web/terminal_qr.cpp
   web/web_server.cpp
@@ -30,7 +33,7 @@ add_library(pantrykeep_web_server STATIC
 set_source_files_properties(web/start_options.cpp PROPERTIES
                             COMPILE_DEFINITIONS PANTRYKEEP_GIT_VERSION="${PANTRYKEEP_GIT_VERSION}")
 target_link_libraries(pantrykeep_web_server PUBLIC pantrykeep_web_core PkgConfig::HTTPLIB
-                      PRIVATE PkgConfig::QRENCODE nlohmann_json::nlohmann_json CLI11::CLI11)
+                      PRIVATE PkgConfig::QRENCODE nlohmann_json::nlohmann_json CLI11::CLI11 ZLIB::ZLIB)
 
 add_executable(pantrykeep-web web/main.cpp)
 target_link_libraries(pantrykeep-web PRIVATE pantrykeep_web_server)
@@ -75,3 +78,14 @@ add_custom_target(phone_picture
   COMMAND pantrykeep_phone_picture ${PROJECT_SOURCE_DIR}/docs/screenshots/web-list-phone.png
   VERBATIM)
 add_dependencies(screenshots phone_picture)
+
+# `make bench`: the list page's figures against a static file server.
+add_executable(pantrykeep_web_figures EXCLUDE_FROM_ALL web/web_figures.cpp bench/full_store.cpp
+  testsupport/background_process.cpp testsupport/item_file_bytes.cpp testsupport/test_items.cpp
+  testsupport/temporary_directory.cpp testsupport/web_driver.cpp testsupport/web_server_process.cpp)
+target_link_libraries(pantrykeep_web_figures PRIVATE pantrykeep_core PkgConfig::HTTPLIB
+                      nlohmann_json::nlohmann_json GTest::gtest)
+target_compile_definitions(pantrykeep_web_figures PRIVATE
+                           PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
+add_dependencies(pantrykeep_web_figures pantrykeep-web)
+list(APPEND BENCH_TARGETS pantrykeep_web_figures)

@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/program_error.h"
+#include "store/store_state.h"
 #include "web/access_key.h"
 #include "web/bounded_pool.h"
 #include "web/key_guard.h"
 #include "web/list_keeper.h"
 #include "web/page_assets.h"
+#include "web/page_cache.h"
 #include "web/pages.h"
 #include "web/store_views.h"
 
@@ -20,7 +23,10 @@ namespace pantrykeep::web {
 namespace {
 constexpr const char* cookieName = "pkkey";
 constexpr const char* htmlType = "text/html; charset=utf-8";
-constexpr std::size_t workerCount = 24;
+// A worker serves one connection at a time, kept alive for its next
+// requests: enough for a household, and for a test of 50 at once.
+constexpr std::size_t workerCount = 64;
+constexpr std::size_t keptAliveRequests = 100;
 constexpr std::size_t waitingConnections = 64;
 // Live updates hold a worker each; the rest stay for pages.
 constexpr int liveLimit = static_cast<int>(workerCount / 2);
@@ -102,6 +108,7 @@ class WebServer::Impl {
     server_.set_read_timeout(readSeconds, 0);
     server_.set_write_timeout(readSeconds, 0);
     server_.set_keep_alive_timeout(readSeconds);
+    server_.set_keep_alive_max_count(keptAliveRequests);
     server_.set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {
           return admit(request, response);
@@ -202,11 +209,13 @@ class WebServer::Impl {
     server_.Get("/", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content(storesPage(storeSummaries(files_)), htmlType);
     });
-    server_.Get(R"(/store/([1-9]))",
-                [this](const httplib::Request& request, httplib::Response& response) {
-                  const char store = configuredStore(request.matches[1]);
-                  response.set_content(listPage(keeper_.viewOf(store)), htmlType);
-                });
+    server_.Get(
+        R"(/store/([1-9]))", [this](const httplib::Request& request, httplib::Response& response) {
+          const char store = configuredStore(request.matches[1]);
+          send(request, response, cache_.page(std::string("list") + store, listInputs(store), [&] {
+            return listPage(keeper_.viewOf(store));
+          }));
+        });
     server_.Get(R"(/store/([1-9])/items)",
                 [this](const httplib::Request& request, httplib::Response& response) {
                   const char store = configuredStore(request.matches[1]);
@@ -250,6 +259,31 @@ class WebServer::Impl {
       keeper_.doneShopping(store, now());
       response.set_redirect("/store/" + std::string(1, store), 303);
     });
+  }
+
+  // What a list is made from: the store's item file and this program's changes.
+  std::string listInputs(char store) {
+    const std::string name = store::itemFileName(store);
+    const std::uint64_t generation = keeper_.generation();
+    return std::to_string(generation) + "\n" + (files_.exists(name) ? files_.readText(name) : "");
+  }
+
+  // Straight from the cached page: a content provider is sent as it is, so
+  // the library neither copies nor compresses it again.
+  static void send(const httplib::Request& request, httplib::Response& response,
+                   std::shared_ptr<const SentPage> page) {
+    response.set_header("Vary", "Accept-Encoding");
+    const bool zipped =
+        request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+    if (zipped) {
+      response.set_header("Content-Encoding", "gzip");
+    }
+    const std::string& body = zipped ? page->gzipped : page->html;
+    response.set_content_provider(
+        body.size(), htmlType,
+        [page, &body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          return sink.write(body.data() + offset, length);
+        });
   }
 
   static int quantityOf(const std::string& text) {
@@ -297,7 +331,11 @@ class WebServer::Impl {
   // False ends the stream.
   bool streamRound(LiveStream& stream, httplib::DataSink& sink) {
     const std::uint64_t generation = keeper_.generation();
-    const std::string part = liveListPart(keeper_.viewOf(stream.store));
+    const std::string& part =
+        cache_
+            .page(std::string("part") + stream.store, listInputs(stream.store),
+                  [&] { return liveListPart(keeper_.viewOf(stream.store)); })
+            ->html;
     std::string event;
     if (partVersion(part) != stream.version) {
       stream.version = partVersion(part);
@@ -352,6 +390,7 @@ class WebServer::Impl {
   ServerSettings settings_;
   httplib::Server server_;
   KeyGuard guard_;
+  PageCache cache_;
   std::atomic<int> liveCount_ = 0;
   std::atomic<bool> stopping_ = false;
   int boundPort_ = 0;
