@@ -26,7 +26,7 @@ std::optional<float> findPrice(const std::vector<std::string>& keys, std::string
 
 }  // namespace
 
-bool isLoaded(const StoreOrder& order, int position) {
+bool isLoaded(const store::StoreOrder& order, int position) {
   const bool third = order.numbers[2] != 0;
   const bool fourth = third && order.numbers[3] != 0;
   return position < 2 || (position == 2 && third) || (position == 3 && fourth);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/price_comparison.h"
+#include "store/configuration.h"
 
 namespace pantrykeep::reports {
 
@@ -16,7 +16,7 @@ using ComparisonLists = std::array<std::vector<std::string>, positionCount>;
 
 // Positions 1 and 2 always load; position 3 when it names a store, and
 // position 4 when positions 3 and 4 both do.
-bool isLoaded(const StoreOrder& order, int position);
+bool isLoaded(const store::StoreOrder& order, int position);
 
 // Positions 1 and 2 always take part; positions 3 and 4 when they hold items.
 bool takesPart(const ComparisonLists& lists, int position);

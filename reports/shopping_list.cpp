@@ -1,8 +1,8 @@
 #include "reports/shopping_list.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -25,16 +25,20 @@ constexpr int listPauseColumn = 10;
 constexpr int totalsPauseColumn = 1;
 constexpr std::size_t amountIndent = 26;
 
+std::string listTitle(const store::StoreState& store) {
+  return console::titleLine({console::blanks(16), "Shopping List   Store  ",
+                             std::string(1, store.currentStoreNumber), console::blanks(2),
+                             store.currentStoreName});
+}
+
+// The list of `keys` to `output`, summed and taxed by `sums`.
 class ShoppingList {
  public:
-  explicit ShoppingList(ReportContext& context) : context_(context), out_(context) {}
+  ShoppingList(ReportContext& context, Output output, std::vector<std::string> keys,
+               const ShoppingSums& sums)
+      : context_(context), out_(context, output), keys_(std::move(keys)), sums_(sums) {}
 
   void run() {
-    console::drawFrame(context_.console, title());
-    context_.store.readRecord(store::storeRecordNumber);
-    sums_.emplace(context_.store.currentRecord);
-    keys_ = store::loadSortedKeys(context_.console, context_.store, store::LoadMode::shoppingList);
-    context_.report.output = chooseOutput(context_.console);
     if (!out_.toScreen()) {
       startPrinting(out_, context_, statusText);
     }
@@ -44,20 +48,13 @@ class ShoppingList {
   }
 
  private:
-  std::string title() const {
-    const store::StoreState& store = context_.store;
-    return console::titleLine({console::blanks(16), "Shopping List   Store  ",
-                               std::string(1, store.currentStoreNumber), console::blanks(2),
-                               store.currentStoreName});
-  }
-
   void heading() {
     if (out_.toScreen()) {
       context_.console.normalColors();
       context_.console.screen().clear();
       context_.console.screen().setCursorVisible(false);
     }
-    out_.text(title());
+    out_.text(listTitle(context_.store));
     out_.endLine();
     out_.endLine();
     out_.text(headingItem);
@@ -68,7 +65,7 @@ class ShoppingList {
       out_.lineFeed();
       out_.endLine();
     }
-    context_.report.pageLineCount = 1;
+    out_.startPageCount();
   }
 
   // True when F10 ended the list early.
@@ -76,12 +73,12 @@ class ShoppingList {
     for (const std::string& key : keys_) {
       const int itemNumber = store::itemNumberOfKey(key);
       context_.store.readRecord(itemNumber);
-      const ShoppingLine line = sums_->line(itemNumber, context_.store.currentRecord);
+      const ShoppingLine line = sums_.line(itemNumber, context_.store.currentRecord);
       itemLine(line);
       if (out_.takeCancelRequest()) {
         return true;
       }
-      sums_->add(line);
+      sums_.add(line);
       if (out_.countItemLine()) {
         newPage(listPauseColumn);
       }
@@ -112,7 +109,7 @@ class ShoppingList {
   }
 
   void finish(bool cancelled) {
-    if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
+    if (out_.toScreen() && out_.pageLineCount() > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
     // A request made after the last line check, as during the heading of a
@@ -131,9 +128,9 @@ class ShoppingList {
 
   void writeTotals() {
     out_.lineFeed();
-    amountLine("    GROCERY ", sums_->grocery());
-    amountLine("TAX GROCERY ", sums_->taxGrocery());
-    amountLine("      TOTAL ", sums_->listTotal());
+    amountLine("    GROCERY ", sums_.grocery());
+    amountLine("TAX GROCERY ", sums_.taxGrocery());
+    amountLine("      TOTAL ", sums_.listTotal());
   }
 
   void amountLine(std::string_view label, float amount) {
@@ -147,10 +144,18 @@ class ShoppingList {
   ReportOutput out_;
   std::vector<std::string> keys_;
   // Local to one run, so every run starts its sums from zero.
-  std::optional<ShoppingSums> sums_;
+  ShoppingSums sums_;
 };
 }  // namespace
 
-void runShoppingList(ReportContext& context) { ShoppingList(context).run(); }
+void runShoppingList(ReportContext& context) {
+  store::StoreState& store = context.store;
+  console::drawFrame(context.console, listTitle(store));
+  store.readRecord(store::storeRecordNumber);
+  const ShoppingSums sums(store.currentRecord);
+  std::vector<std::string> keys =
+      store::loadSortedKeys(context.console, store, store.file(), store::LoadMode::shoppingList);
+  ShoppingList(context, chooseOutput(context.console), std::move(keys), sums).run();
+}
 
 }  // namespace pantrykeep::reports

@@ -47,7 +47,8 @@ ShoppingListModel shoppingListOf(store::StoreState& state) {
   state.readRecord(store::storeRecordNumber);
   ShoppingSums sums(state.currentRecord);
   ShoppingListModel model;
-  for (const std::string& key : store::sortedKeys(state, store::LoadMode::shoppingList)) {
+  for (const std::string& key :
+       store::sortedKeys(state, state.file(), store::LoadMode::shoppingList)) {
     const int itemNumber = store::itemNumberOfKey(key);
     state.readRecord(itemNumber);
     model.lines.push_back(sums.line(itemNumber, state.currentRecord));

@@ -33,7 +33,7 @@ std::string rowText(std::int16_t row) {
 }
 
 bool wanted(const ItemRecord& record, LoadMode mode) {
-  if (record.status == 'O') {
+  if (isEmptySlot(record)) {
     return false;
   }
   return mode != LoadMode::shoppingList || record.onList == 'Y';
@@ -66,10 +66,11 @@ bool exchangePass(std::vector<std::string>& keys, std::size_t gap, std::size_t l
   }
   return exchanged;
 }
-std::vector<std::string> collectKeys(StoreState& state, LoadMode mode) {
+std::vector<std::string> collectKeys(StoreState& state, platform::RecordFile& source,
+                                     LoadMode mode) {
   std::vector<std::string> keys;
   for (int slot = 1; slot <= slotCount; ++slot) {
-    state.readRecord(slot);
+    state.readRecord(source, slot);
     if (wanted(state.currentRecord, mode)) {
       keys.push_back(keyOf(state.currentRecord, slot, mode));
     }
@@ -94,10 +95,11 @@ int itemNumberOfKey(const std::string& key) {
   return number;
 }
 
-std::vector<std::string> loadRecords(console::Console& console, StoreState& state, LoadMode mode) {
+std::vector<std::string> loadRecords(console::Console& console, StoreState& state,
+                                     platform::RecordFile& source, LoadMode mode) {
   console.labelColors();
   showMessage(console, readingMessage);
-  return collectKeys(state, mode);
+  return collectKeys(state, source, mode);
 }
 
 void sortRecords(console::Console& console, std::vector<std::string>& keys) {
@@ -107,14 +109,15 @@ void sortRecords(console::Console& console, std::vector<std::string>& keys) {
 }
 
 std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
-                                        LoadMode mode) {
-  std::vector<std::string> keys = loadRecords(console, state, mode);
+                                        platform::RecordFile& source, LoadMode mode) {
+  std::vector<std::string> keys = loadRecords(console, state, source, mode);
   sortRecords(console, keys);
   return keys;
 }
 
-std::vector<std::string> sortedKeys(StoreState& state, LoadMode mode) {
-  std::vector<std::string> keys = collectKeys(state, mode);
+std::vector<std::string> sortedKeys(StoreState& state, platform::RecordFile& source,
+                                    LoadMode mode) {
+  std::vector<std::string> keys = collectKeys(state, source, mode);
   shellSortKeys(keys);
   return keys;
 }

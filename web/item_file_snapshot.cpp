@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/program_error.h"
-#include "store/store_state.h"
+#include "store/item_file.h"
 
 namespace pantrykeep::web {
 
@@ -24,7 +24,7 @@ class Snapshot : public platform::RecordFile {
   void write(int, const platform::RecordBytes&) override { refuse(); }
   std::int64_t length() override { return static_cast<std::int64_t>(bytes_.size()); }
   void sync() override {}
-  void truncate() override { refuse(); }
+  void truncate(std::int64_t) override { refuse(); }
 
  private:
   [[noreturn]] static void refuse() {
@@ -36,15 +36,11 @@ class Snapshot : public platform::RecordFile {
 }  // namespace
 
 std::unique_ptr<platform::RecordFile> itemFileSnapshot(platform::Files& files, char store) {
-  const std::string name = store::itemFileName(store);
-  if (!files.exists(name)) {
+  std::optional<std::string> bytes = store::readFilledItemFile(files, store);
+  if (!bytes) {
     return nullptr;
   }
-  std::string bytes = files.readText(name);
-  if (bytes.empty()) {
-    return nullptr;
-  }
-  return std::make_unique<Snapshot>(std::move(bytes));
+  return std::make_unique<Snapshot>(std::move(*bytes));
 }
 
 }  // namespace pantrykeep::web

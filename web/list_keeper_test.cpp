@@ -182,7 +182,7 @@ void sweep(
     expectBeforeOrAfter(true);
     EXPECT_FALSE(folder.files.exists(queueFileName));
     for (const std::string& name : folder.files.names()) {
-      EXPECT_TRUE(name == app::configurationFileName || before.contains(name) ||
+      EXPECT_TRUE(name == store::configurationFileName || before.contains(name) ||
                   after.contains(name))
           << name << " left behind";
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "store/item_file.h"
 #include "store/item_record.h"
 #include "store/store_state.h"
 
@@ -47,9 +48,9 @@ ChangeOutcome applyListChanges(platform::Files& files, const std::vector<ListCha
   std::map<char, std::string> itemFiles;
   std::set<char> changedStores;
   for (const ListChange& change : changes) {
-    const std::string name = store::itemFileName(change.item.store);
     if (!itemFiles.contains(change.item.store)) {
-      itemFiles[change.item.store] = files.exists(name) ? files.readText(name) : std::string();
+      itemFiles[change.item.store] =
+          store::readFilledItemFile(files, change.item.store).value_or(std::string());
     }
     std::string& bytes = itemFiles[change.item.store];
     if (!stillTheItem(bytes, change.item)) {

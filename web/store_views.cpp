@@ -1,7 +1,7 @@
 #include "web/store_views.h"
 
-#include "app/configuration.h"
 #include "platform/files.h"
+#include "store/configuration.h"
 #include "store/item_file.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
@@ -13,9 +13,9 @@ namespace pantrykeep::web {
 namespace {
 char storeCharacter(int storeNumber) { return static_cast<char>('0' + storeNumber); }
 
-app::Configuration configurationOf(platform::Files& files) {
-  app::Configuration configuration;
-  if (!app::readConfiguration(files, configuration)) {
+store::Configuration configurationOf(platform::Files& files) {
+  store::Configuration configuration;
+  if (!store::readConfiguration(files, configuration)) {
     configuration = {};
   }
   return configuration;
@@ -25,9 +25,9 @@ app::Configuration configurationOf(platform::Files& files) {
 struct OpenedStore {
   OpenedStore(platform::Files& files, char store) : state(files) {
     state.currentStoreNumber = store;
-    state.channel1 = itemFileSnapshot(files, store);
+    state.storeFile = itemFileSnapshot(files, store);
   }
-  bool hasItems() const { return state.channel1 != nullptr; }
+  bool hasItems() const { return state.storeFile != nullptr; }
   // Closes the file.
   std::string listName() {
     const int number = state.currentStoreNumber - '0';
@@ -101,7 +101,8 @@ std::vector<StoreItem> storeItemsOf(platform::Files& files, char store) {
   if (!opened.hasItems()) {
     return items;
   }
-  for (const std::string& key : store::sortedKeys(opened.state, store::LoadMode::alphabetical)) {
+  for (const std::string& key :
+       store::sortedKeys(opened.state, opened.state.file(), store::LoadMode::alphabetical)) {
     const int itemNumber = store::itemNumberOfKey(key);
     opened.state.readRecord(itemNumber);
     const store::ItemRecord& item = opened.state.currentRecord;
@@ -111,7 +112,7 @@ std::vector<StoreItem> storeItemsOf(platform::Files& files, char store) {
 }
 
 PriceComparison priceComparisonOf(platform::Files& files) {
-  const reports::StoreOrder order = configurationOf(files).storeOrder;
+  const store::StoreOrder order = configurationOf(files).storeOrder;
   PriceComparison comparison;
   comparison.enoughStores = order.numbers[0] != 0 && order.numbers[1] != 0;
   if (!comparison.enoughStores) {
@@ -125,7 +126,7 @@ PriceComparison priceComparisonOf(platform::Files& files) {
     }
     OpenedStore opened(files, storeCharacter(order.numbers[p]));
     if (reports::isLoaded(order, p) && opened.hasItems()) {
-      lists[p] = store::sortedKeys(opened.state, store::LoadMode::prices);
+      lists[p] = store::sortedKeys(opened.state, opened.state.file(), store::LoadMode::prices);
     }
     comparison.names[p] = opened.listName();
   }

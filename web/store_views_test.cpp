@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/configuration.h"
 #include "console/number_format.h"
 #include "reports/price_comparison.h"
 #include "reports/shopping_list.h"
+#include "store/configuration.h"
 #include "testsupport/listing_fixture.h"
 #include "web/tick_book.h"
 
@@ -34,11 +34,11 @@ std::vector<std::string> printedItemLines(const std::string& printed) {
 class StoreViews : public testsupport::ListingTest {
  protected:
   void configure(std::array<std::int16_t, 4> order) {
-    app::Configuration configuration;
+    store::Configuration configuration;
     configuration.storeCount = 4;
     configuration.storeOrder.numbers = order;
     configuration.storeOrder.known = true;
-    app::writeConfiguration(t.files, configuration);
+    store::writeConfiguration(t.files, configuration);
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(StoreViews, TheListHasTheItemsOrderAndAmountsOfThePrintedShoppingList) {
            {6, item({.description = "STEAK", .row = 10, .price = 99.99F, .quantity = 99})},
            {7, testsupport::offList(item({.description = "CAKE", .row = 1}))}},
           testsupport::storeRecord("CORNER SHOP", 6.5F)));
-  state.channel1 = t.files.openRecords("ITEM1.DAT");
+  state.storeFile = t.files.openRecords("ITEM1.DAT");
   keyboard.pressEnter();
   keyboard.press("x");
   reports::runShoppingList(context);
@@ -104,7 +104,7 @@ TEST_F(StoreViews, TheComparisonMarksTheLowestAsThePrintedReportDoes) {
   writeStore('3',
              {{1, priced("MILK", 1.19F)}, {2, priced("EGGS", 0.9F)}, {9, priced("TEA", 1.5F)}});
   pressPrinterReadyKey();
-  reports::StoreOrder order;
+  store::StoreOrder order;
   order.numbers = {1, 2, 3, 0};
   reports::runPriceComparison(context, order);
   const std::vector<std::string> printed = printedItemLines(t.printer.printed());

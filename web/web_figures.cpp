@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/configuration.h"
 #include "bench/full_store.h"
 #include "platform/posix_files.h"
+#include "store/configuration.h"
 #include "testsupport/background_process.h"
 #include "testsupport/temporary_directory.h"
 #include "testsupport/web_driver.h"
@@ -117,7 +117,7 @@ int main() {
   {
     const pantrykeep::testsupport::CurrentDirectory inFolder(folder.path());
     pantrykeep::platform::PosixFiles files;
-    pantrykeep::app::writeConfiguration(files, pantrykeep::bench::nineStores());
+    pantrykeep::store::writeConfiguration(files, pantrykeep::bench::nineStores());
   }
   folder.writeFile("ITEM1.DAT", pantrykeep::bench::fullStoreBytes(1));
   pantrykeep::testsupport::WebServerProcess server(folder.path());

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/configuration.h"
 #include "platform/posix_files.h"
+#include "store/configuration.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/pty_session.h"
 #include "testsupport/temporary_directory.h"
@@ -69,7 +69,7 @@ class WebSecurityEndToEnd : public ::testing::Test {
     {
       const testsupport::CurrentDirectory inFolder(folder.path());
       platform::PosixFiles files;
-      app::writeConfiguration(files, testsupport::configuration(0, 1));
+      store::writeConfiguration(files, testsupport::configuration(0, 1));
     }
     folder.writeFile("ITEM1.DAT",
                      testsupport::itemFileBytes({{1, testsupport::item({.description = "MILK"})}}));

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "store/item_record.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/memory_files.h"
@@ -14,11 +14,11 @@ namespace pantrykeep::web {
 struct WebTestFolder {
   explicit WebTestFolder(std::int16_t storeCount = 2,
                          std::array<std::int16_t, 4> storeOrder = {1, 2, 0, 0}) {
-    app::Configuration configuration;
+    store::Configuration configuration;
     configuration.storeCount = storeCount;
     configuration.storeOrder.numbers = storeOrder;
     configuration.storeOrder.known = true;
-    app::writeConfiguration(files, configuration);
+    store::writeConfiguration(files, configuration);
   }
   void store(char number, const std::map<int, store::ItemRecord>& items,
              const store::ItemRecord& storeRecord = testsupport::storeRecord("CORNER SHOP", 6)) {
