@@ -15,7 +15,8 @@ namespace pantrykeep::testsupport {
 
 BackgroundProcess::BackgroundProcess(std::vector<std::string> arguments,
                                      std::filesystem::path directory,
-                                     std::filesystem::path outputFile)
+                                     std::filesystem::path outputFile,
+                                     const Environment& environment)
     : outputFile_(std::move(outputFile)) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) {
@@ -33,6 +34,9 @@ BackgroundProcess::BackgroundProcess(std::vector<std::string> arguments,
     ::dup2(out, 1);
     ::dup2(out, 2);
     ::setpgid(0, 0);
+    for (const auto& [name, value] : environment) {
+      ::setenv(name.c_str(), value.c_str(), 1);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pantrykeep::testsupport {
@@ -11,8 +12,11 @@ namespace pantrykeep::testsupport {
 // with SIGTERM (then SIGKILL) at the latest when this goes.
 class BackgroundProcess {
  public:
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+
+  // `environment` is set for the program on top of the test's own.
   BackgroundProcess(std::vector<std::string> arguments, std::filesystem::path directory,
-                    std::filesystem::path outputFile);
+                    std::filesystem::path outputFile, const Environment& environment = {});
   ~BackgroundProcess();
   BackgroundProcess(const BackgroundProcess&) = delete;
   BackgroundProcess& operator=(const BackgroundProcess&) = delete;

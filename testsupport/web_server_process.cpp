@@ -16,7 +16,7 @@ void WebServerProcess::start() {
   process_ = std::make_unique<BackgroundProcess>(
       std::vector<std::string>{PANTRYKEEP_WEB_BINARY, "--dir", folder_.string(), "--listen",
                                "127.0.0.1:" + std::to_string(port_)},
-      folder_, log);
+      folder_, log, environment);
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (process_->output().find("Ctrl-C stops it.") == std::string::npos) {
     if (!process_->running() || std::chrono::steady_clock::now() > giveUp) {
@@ -24,6 +24,10 @@ void WebServerProcess::start() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+int WebServerProcess::exitStatus() {
+  return process_ && !process_->running() ? process_->stop() : -1;
 }
 
 int WebServerProcess::stop() { return process_ ? process_->stop() : -1; }

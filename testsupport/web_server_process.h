@@ -25,6 +25,11 @@ class WebServerProcess {
   std::string key() const;
   int port() const { return port_; }
   std::string output() const { return process_ ? process_->output() : std::string(); }
+  // The exit status once it has ended by itself, -1 while it runs.
+  int exitStatus();
+
+  // Set for the server at its next start.
+  BackgroundProcess::Environment environment;
 
  private:
   std::filesystem::path folder_;

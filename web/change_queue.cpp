@@ -27,15 +27,7 @@ std::optional<ListChange> changeOfLine(std::string_view line) {
 
 ChangeQueue ChangeQueue::read(platform::Files& files) {
   ChangeQueue queue;
-  if (!files.exists(queueFileName)) {
-    return queue;
-  }
-  const std::string text = files.readText(queueFileName);
-  for (const std::string_view line : linesOf(text)) {
-    if (const std::optional<ListChange> change = changeOfLine(line)) {
-      queue.add(*change);
-    }
-  }
+  readEntries(files, queueFileName, changeOfLine, [&](const ListChange& c) { queue.add(c); });
   return queue;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace pantrykeep::web {
 
 // One item as the page knows it: a slot of a store together with the
@@ -33,6 +35,21 @@ std::optional<ItemKey> takeItemKey(std::string_view& text);
 
 // The lines of a text, without their line ends.
 std::vector<std::string_view> linesOf(std::string_view text);
+// Each good entry of one of the program's own files of lines, in order: a
+// missing file has none, and a line that `parse` refuses is skipped.
+template <typename Parse, typename Take>
+void readEntries(platform::Files& files, const char* name, Parse parse, Take take) {
+  if (!files.exists(name)) {
+    return;
+  }
+  const std::string text = files.readText(name);
+  for (const std::string_view line : linesOf(text)) {
+    if (const auto entry = parse(line)) {
+      take(*entry);
+    }
+  }
+}
+
 // The next blank-separated word of `text`, taken off its front.
 std::string_view takeWord(std::string_view& text);
 // A whole word as a number in [low, high].

@@ -67,8 +67,11 @@ int serve(const StartOptions& options) {
     return 1;
   }
   pantrykeep::platform::installEndSignals();
-  announce(options, server.port(), key);
   std::thread serving([&server] { server.serve(); });
+  while (!server.running()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  announce(options, server.port(), key);
   // Changes that wait for the screen program go in as soon as it ends.
   while (!pantrykeep::platform::endRequested()) {
     std::this_thread::sleep_for(applyInterval);

@@ -49,6 +49,7 @@ target_sources(pantrykeep_tests PRIVATE
   web/web_text_test.cpp
   web/web_end_to_end_test.cpp
   web/web_security_end_to_end_test.cpp
+  web/web_kills_end_to_end_test.cpp
   testsupport/background_process.cpp
   testsupport/web_driver.cpp
   testsupport/web_server_process.cpp

@@ -23,15 +23,7 @@ std::optional<Tick> tickOfLine(std::string_view line) {
 
 TickBook TickBook::read(platform::Files& files) {
   TickBook book;
-  if (!files.exists(tickFileName)) {
-    return book;
-  }
-  const std::string text = files.readText(tickFileName);
-  for (const std::string_view line : linesOf(text)) {
-    if (const std::optional<Tick> tick = tickOfLine(line)) {
-      book.apply(*tick);
-    }
-  }
+  readEntries(files, tickFileName, tickOfLine, [&](const Tick& tick) { book.apply(tick); });
   return book;
 }
 

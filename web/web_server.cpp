@@ -133,6 +133,7 @@ class WebServer::Impl {
   }
   int port() const { return boundPort_; }
   void serve() { server_.listen_after_bind(); }
+  bool running() const { return server_.is_running(); }
   void stop() {
     stopping_ = true;
     server_.stop();
@@ -402,6 +403,7 @@ WebServer::~WebServer() = default;
 bool WebServer::bind() { return impl_->bind(); }
 int WebServer::port() const { return impl_->port(); }
 void WebServer::serve() { impl_->serve(); }
+bool WebServer::running() const { return impl_->running(); }
 void WebServer::stop() { impl_->stop(); }
 
 }  // namespace pantrykeep::web

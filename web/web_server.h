@@ -32,6 +32,8 @@ class WebServer {
   int port() const;
   // Serves until stop(), from any thread.
   void serve();
+  // True once serve() takes requests; a stop() before then would be missed.
+  bool running() const;
   void stop();
 
  private:
