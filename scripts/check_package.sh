@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an existing build, checks its control fields
-# and files, and runs the program from it unpacked into a scratch folder.
-# Nothing is installed on this machine.
+# and files, runs the program from it unpacked into a scratch folder, and has
+# lintian check it. Nothing is installed on this machine.
 set -euo pipefail
 
 # Usage: check_package.sh BUILD-DIR VERSION FILE... (the installed files, below /usr)
@@ -49,4 +49,16 @@ done
 "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
   fail "pantrykeep-pdf does not run"
 gzip -t "$scratch/root/usr/share/man/man1/pantrykeep.1.gz" || fail "the man page is no gzip file"
+changelog=$(dirname "$0")/../docs/changelog
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's last entry is not version $version"
+zcat "$scratch/root/usr/share/doc/pantrykeep/changelog.gz" | cmp -s - "$changelog" ||
+  fail "the package's changelog.gz is not docs/changelog"
+
+# Any error, warning or information tag fails; the package's own overrides
+# are the only ones.
+lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
+if grep -E '^[EWI]: ' "$scratch/lintian.log" >&2 || grep -q '^X\|internal error' "$scratch/lintian.log"; then
+  fail "lintian finds fault with the package"
+fi
 echo "package $(basename "$deb") checked: $shown"
