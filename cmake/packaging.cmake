@@ -8,6 +8,16 @@ foreach(program ${PANTRYKEEP_PROGRAMS})
   add_dependencies(programs ${program})
 endforeach()
 
+# Beside the programs: their shell completion, and the desktop entry that
+# starts Pantrykeep in a terminal, in a data folder of its own.
+foreach(program pantrykeep pantrykeep-pdf)
+  install_file(dist/pantrykeep.bash ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+               ${program})
+endforeach()
+install_file(dist/pantrykeep.desktop ${CMAKE_INSTALL_DATADIR}/applications pantrykeep.desktop)
+install_file(dist/pantrykeep.svg ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+             pantrykeep.svg)
+
 # `make install` (--strip) and the package strip alike.
 set(DEBIAN_STRIP ${CMAKE_STRIP})
 configure_file(cmake/strip_like_debian.sh.in ${PROJECT_BINARY_DIR}/strip_like_debian.sh @ONLY
@@ -34,7 +44,7 @@ add_custom_target(changelog ALL DEPENDS ${changelog})
 add_dependencies(programs changelog)
 install_file(${changelog} ${CMAKE_INSTALL_DOCDIR} changelog.gz)
 install_file(${PROJECT_BINARY_DIR}/copyright ${CMAKE_INSTALL_DOCDIR} copyright)
-install_file(docs/lintian-overrides ${CMAKE_INSTALL_DATADIR}/lintian/overrides pantrykeep)
+install_file(dist/lintian-overrides ${CMAKE_INSTALL_DATADIR}/lintian/overrides pantrykeep)
 
 # Debian's own variables name whoever builds the package, as for a changelog
 # entry; PANTRYKEEP_MAINTAINER (make package MAINTAINER=...) overrides them.
@@ -72,6 +82,12 @@ include(CPack)
 # looks inside it and has lintian check it; nothing is installed.
 if(PANTRYKEEP_TESTS)
   get_property(installedFiles GLOBAL PROPERTY PANTRYKEEP_INSTALLED_FILES)
+  add_test(NAME bash_completion_offers_commands_options_papers_and_stores
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_completion.sh ${PROJECT_BINARY_DIR}
+                   ${PROJECT_SOURCE_DIR}/dist/pantrykeep.bash)
+  add_test(NAME desktop_entry_is_valid_and_starts_in_its_own_folder
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_desktop_entry.sh
+                   ${PROJECT_SOURCE_DIR}/dist/pantrykeep.desktop)
   add_test(NAME debian_package_holds_and_runs_the_program_and_lintian_passes_it
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${PROJECT_BINARY_DIR}
                    ${PROJECT_VERSION} ${installedFiles})
