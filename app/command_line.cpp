@@ -18,7 +18,8 @@ const CLI::Validator notEmpty(
 
 // Every command takes it, before or after the command's name.
 void describeDataFolder(CLI::App& app, std::string& folder) {
-  app.add_option("--dir", folder, "Folder of the data files; default $PANTRYKEEP_DIR, else .")
+  app.add_option("--dir", folder,
+                 "Folder of the data files; default $PANTRYKEEP_DIR, else the current one")
       ->type_name("PATH")
       ->check(notEmpty);
 }

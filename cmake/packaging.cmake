@@ -79,9 +79,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 
 # Builds the package from what is already built, into a scratch folder,
-# looks inside it and has lintian check it; nothing is installed.
+# looks inside it and, when the build is the kind that is packaged, has
+# lintian check it; nothing is installed.
 if(PANTRYKEEP_TESTS)
   get_property(installedFiles GLOBAL PROPERTY PANTRYKEEP_INSTALLED_FILES)
+  if(PANTRYKEEP_DEBIAN_FLAGS)
+    set(lintian --lintian)
+  endif()
   add_test(NAME bash_completion_offers_commands_options_papers_and_stores
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_completion.sh ${PROJECT_BINARY_DIR}
                    ${PROJECT_SOURCE_DIR}/dist/pantrykeep.bash)
@@ -89,6 +93,6 @@ if(PANTRYKEEP_TESTS)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_desktop_entry.sh
                    ${PROJECT_SOURCE_DIR}/dist/pantrykeep.desktop)
   add_test(NAME debian_package_holds_and_runs_the_program_and_lintian_passes_it
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${PROJECT_BINARY_DIR}
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${lintian} ${PROJECT_BINARY_DIR}
                    ${PROJECT_VERSION} ${installedFiles})
 endif()

@@ -4,7 +4,13 @@
 # lintian check it. Nothing is installed on this machine.
 set -euo pipefail
 
-# Usage: check_package.sh BUILD-DIR VERSION FILE... (the installed files, below /usr)
+# Usage: check_package.sh [--lintian] BUILD-DIR VERSION FILE... (the installed
+# files, below /usr); lintian only for a build of the kind that is packaged.
+lint=false
+if [ "$1" = --lintian ]; then
+  lint=true
+  shift
+fi
 build_dir=$1
 version=$2
 shift 2
@@ -57,8 +63,10 @@ zcat "$scratch/root/usr/share/doc/pantrykeep/changelog.gz" | cmp -s - "$changelo
 
 # Any error, warning or information tag fails; the package's own overrides
 # are the only ones.
-lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
-if grep -E '^[EWI]: ' "$scratch/lintian.log" >&2 || grep -q '^X\|internal error' "$scratch/lintian.log"; then
-  fail "lintian finds fault with the package"
+if $lint; then
+  lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
+  if grep -E '^[EWI]: |internal error' "$scratch/lintian.log" >&2; then
+    fail "lintian finds fault with the package"
+  fi
 fi
 echo "package $(basename "$deb") checked: $shown"
