@@ -24,7 +24,7 @@ namespace {
 
 enum class Outcome { restart, end };
 
-void showBanner(console::Console& console, const Configuration& configuration) {
+void showBanner(console::Console& console, const store::Configuration& configuration) {
   console::Screen& screen = console.screen();
   screen.setColor(
       configuration.colorMonitor == 1 ? platform::colors::yellow : platform::colors::brightWhite,
@@ -100,7 +100,7 @@ Outcome selectStore(console::Console& console, platform::Devices& devices, Progr
 
 Outcome startUp(platform::Devices& devices, ProgramState& state) {
   console::Console& console = state.console;
-  state.firstRun = !readConfiguration(devices.files, state.configuration);
+  state.firstRun = !store::readConfiguration(devices.files, state.configuration);
   console.backgroundColor = static_cast<platform::Color>(state.configuration.colorMonitor);
   showBanner(console, state.configuration);
   if (state.firstRun) {
@@ -148,7 +148,7 @@ ProgramEnd runProgram(platform::Devices& devices) {
     std::optional<Failure> failure;
     try {
       if (startUp(devices, state) == Outcome::end) {
-        state.store.closeAll();
+        state.store.storeFile.reset();
         clearInGreyOnBlack(state.console);
         return {};
       }
@@ -157,7 +157,7 @@ ProgramEnd runProgram(platform::Devices& devices) {
     } catch (...) {
       failure = failureOf(std::current_exception());
     }
-    state.store.closeAll();
+    state.store.storeFile.reset();
     if (failure) {
       fatalStop(state.console, state.menuKey, failure->number);
       return {1, fatalStopLine(failure->number, failure->file)};
