@@ -61,11 +61,14 @@ changelog=$(dirname "$0")/../docs/changelog
 zcat "$scratch/root/usr/share/doc/pantrykeep/changelog.gz" | cmp -s - "$changelog" ||
   fail "the package's changelog.gz is not docs/changelog"
 
-# Any error, warning or information tag fails; the package's own overrides
-# are the only ones.
+# Any error or warning fails, and so does a binary that lacks hardening or
+# keeps sections nothing reads; the package's own overrides are the only
+# ones. Other information tags are shown.
 if $lint; then
   lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
-  if grep -E '^[EWI]: |internal error' "$scratch/lintian.log" >&2; then
+  grep '^I: ' "$scratch/lintian.log" >&2 || true
+  if grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section)|internal error' \
+    "$scratch/lintian.log" >&2; then
     fail "lintian finds fault with the package"
   fi
 fi
