@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "pdf/paper.h"
 #include "reports/shopping_list.h"
 #include "testsupport/command_run.h"
 #include "testsupport/report_fixture.h"
@@ -79,14 +80,15 @@ struct PlacedWord {
 // Where pdftotext -bbox found each word, as a line and column of the grid
 // on an A4 page.
 std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
-  const double left = (595.276 - 576) / 2;
-  const double top = (841.89 - 792) / 2;
+  const GridPlacement grid = placeGrid(a4);
   std::vector<PlacedWord> words;
   const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
        it != std::sregex_iterator(); ++it) {
-    words.push_back({static_cast<int>(std::lround((std::stod((*it)[2]) - top) / 12)),
-                     static_cast<int>(std::lround((std::stod((*it)[1]) - left) / 7.2)), (*it)[3]});
+    words.push_back(
+        {static_cast<int>(std::lround((std::stod((*it)[2]) - grid.top) / grid.scale / lineHeight)),
+         static_cast<int>(std::lround((std::stod((*it)[1]) - grid.left) / grid.scale / cellWidth)),
+         (*it)[3]});
   }
   return words;
 }
@@ -147,7 +149,9 @@ class PdfTool : public ::testing::Test {
 TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
   const std::vector<std::string> lines = printedLines(printedShoppingList(groceries));
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries));
-  expectConverted(convert({}));
+  const testsupport::CommandResult result = convert({});
+  expectConverted(result);
+  EXPECT_EQ(result.standardOutput, "LPT1.pdf: 1 page, A4\n");
   EXPECT_EQ(pdfInfo("LPT1.pdf", "Pages:"), "1");
   EXPECT_EQ(wordsPerLine(printedLines(pdfText("LPT1.pdf"))), wordsPerLine(lines));
 
@@ -172,7 +176,9 @@ TEST_F(PdfTool, EachFormFeedEndsAPage) {
     longList[slot] = item({.description = "ITEM " + std::to_string(slot)});
   }
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries) + printedShoppingList(longList));
-  expectConverted(convert({"LPT1.PRN", "-o", "lists.pdf"}));
+  const testsupport::CommandResult result = convert({"LPT1.PRN", "-o", "lists.pdf"}, {}, "letter");
+  expectConverted(result);
+  EXPECT_EQ(result.standardOutput, "lists.pdf: 3 pages, Letter\n");
   EXPECT_EQ(pdfInfo("lists.pdf", "Pages:"), "3");
 }
 
@@ -212,6 +218,7 @@ TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
   const testsupport::CommandResult result = convert({"-o", "-"});
   expectConverted(result);
   EXPECT_EQ(result.standardOutput.rfind("%PDF-", 0), 0U);
+  EXPECT_EQ(result.standardOutput.find("page"), std::string::npos);
   EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
@@ -219,14 +226,16 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
+    // A pattern: a temporary file's name cannot be known.
     std::string message;
     std::filesystem::path standardOutput;
   };
   const Case cases[] = {
-      {"missing", {"NONE.PRN"}, "cannot read NONE.PRN: No such file or directory", {}},
-      {"unreadable", {"FOLDER.PRN"}, "cannot read FOLDER.PRN: Is a directory", {}},
+      {"missing", {"NONE.PRN"}, "open NONE.PRN: No such file or directory", {}},
+      {"a folder", {"FOLDER.PRN"}, "FOLDER.PRN is not a regular file", {}},
       {"empty", {"EMPTY.PRN"}, "nothing has been printed yet in EMPTY.PRN", {}},
       {"a pipe", {"PIPE.PRN"}, "PIPE.PRN is not a regular file", {}},
+      {"a device", {"/dev/zero"}, "/dev/zero is not a regular file", {}},
       {"offset over the PDF",
        {"--since-last", "-o", "LPT1.OFS"},
        "--since-last keeps its place in LPT1.OFS, which must be neither the printer file nor the "
@@ -234,17 +243,17 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
        {}},
       {"no output folder",
        {"-o", "gone/LPT1.pdf"},
-       "cannot write gone/LPT1.pdf: No such file or directory",
+       "create gone/~[A-Z0-9]{7}\\.TMP: No such file or directory",
        {}},
       {"output folder is a file",
        {"-o", "LPT1.PRN/LPT1.pdf"},
-       "cannot write LPT1.PRN/LPT1.pdf: Not a directory",
+       "create LPT1.PRN/~[A-Z0-9]{7}\\.TMP: Not a directory",
        {}},
       {"output over the printer file",
        {"-o", "./LPT1.PRN"},
        "the PDF would overwrite the printer file LPT1.PRN",
        {}},
-      {"full disk", {"-o", "-"}, "cannot write standard output: the disk is full", "/dev/full"},
+      {"full disk", {"-o", "-"}, "write standard output: No space left on device", "/dev/full"},
   };
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   folder.writeFile("EMPTY.PRN", "");
@@ -255,7 +264,10 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
     SCOPED_TRACE(c.what);
     const testsupport::CommandResult result = convert(c.arguments, c.standardOutput);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "pantrykeep-pdf: " + c.message + "\n");
+    EXPECT_TRUE(
+        std::regex_match(result.standardError, std::regex("pantrykeep-pdf: " + c.message + "\n")))
+        << result.standardError;
+    EXPECT_EQ(result.standardOutput, "");
     EXPECT_EQ(filesIn(folder.path()), before);
     EXPECT_EQ(folder.readFile("LPT1.PRN"), "LIST\r\n\f");
   }
@@ -273,6 +285,67 @@ TEST_F(PdfTool, AWrongCommandLineIsStatusTwo) {
     EXPECT_NE(result.standardError.find("Usage: pantrykeep-pdf"), std::string::npos);
     EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
   }
+}
+
+TEST_F(PdfTool, TellsItsVersion) {
+  const testsupport::CommandResult result = convert({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(std::regex_match(result.standardOutput,
+                               std::regex(R"(pantrykeep-pdf [0-9.]+ \(git [^)]+\)\n)")))
+      << result.standardOutput;
+}
+
+// The option wins over the variable, and either over the default, as in
+// the screen program.
+TEST_F(PdfTool, FindsThePrinterFileWhereTheScreenProgramPrints) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string converted;
+  };
+  const Case cases[] = {
+      {"the default", {}, {}, "LPT1.pdf: 1 page, A4\n"},
+      {"the variable", {}, {{"PANTRYKEEP_PRINTER", "SHOP.PRN"}}, "SHOP.pdf: 1 page, A4\n"},
+      {"the option",
+       {"--printer", "SHOP.PRN"},
+       {{"PANTRYKEEP_PRINTER", "NONE.PRN"}},
+       "SHOP.pdf: 1 page, A4\n"},
+      {"the data folder's variable", {}, {{"PANTRYKEEP_DIR", "house"}}, "LPT1.pdf: 1 page, A4\n"},
+      {"the data folder's option",
+       {"--dir", "house"},
+       {{"PANTRYKEEP_DIR", "none"}},
+       "LPT1.pdf: 1 page, A4\n"},
+  };
+  folder.writeFile("LPT1.PRN", "HOME\f");
+  folder.writeFile("SHOP.PRN", "SHOP\f");
+  std::filesystem::create_directory(folder.path() / "house");
+  folder.writeFile("house/LPT1.PRN", "HOUSE\f");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::Command command;
+    command.arguments = c.arguments;
+    command.arguments.insert(command.arguments.begin(), PANTRYKEEP_PDF_BINARY);
+    command.directory = folder.path();
+    command.environment = c.environment;
+    command.environment.emplace_back("PAPERSIZE", "a4");
+    const testsupport::CommandResult result = testsupport::runCommand(command);
+    EXPECT_EQ(result.status, 0) << result.standardError;
+    EXPECT_EQ(result.standardOutput, c.converted);
+  }
+  EXPECT_NE(pdfText("house/LPT1.pdf").find("HOUSE"), std::string::npos);
+  EXPECT_NE(pdfText("SHOP.pdf").find("SHOP"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "none"));
+}
+
+// Only a bounded number of pages is drawn, quickly refused past it.
+TEST_F(PdfTool, AMillionFormFeedsAreRefused) {
+  folder.writeFile("LPT1.PRN", std::string(1000000, '\f'));
+  const testsupport::CommandResult result = convert({});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standardError,
+            "pantrykeep-pdf: LPT1.PRN holds more than 10000 pages, more than one PDF takes\n");
+  EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@ set(PDF_CORE_SOURCES
   pdf/paper.cpp
   pdf/printer_sheets.cpp
   pdf/since_last.cpp
-  pdf/whole_files.cpp
 )
 set(PDF_RENDER_SOURCES
   pdf/pdf_document.cpp
