@@ -12,25 +12,13 @@
 #include <vector>
 
 #include "pdf/paper.h"
-#include "reports/shopping_list.h"
-#include "testsupport/command_run.h"
-#include "testsupport/report_fixture.h"
-#include "testsupport/temporary_directory.h"
+#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::pdf {
 namespace {
 
 using testsupport::item;
-
-// The printer bytes of a shopping list, printed by the program's own report.
-std::string printedShoppingList(const std::map<int, store::ItemRecord>& items) {
-  testsupport::ReportFixture report;
-  report.openItems(items, testsupport::storeRecord("CORNER SHOP", 6));
-  report.keyboard.pressEnter();
-  report.keyboard.press("x");
-  reports::runShoppingList(report.context);
-  return report.t.printer.printed();
-}
 
 const std::map<int, store::ItemRecord> groceries = {
     {3, item({.description = "DISH SOAP", .row = 9, .taxable = 'Y', .price = 2.79F})},
@@ -92,59 +80,6 @@ std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
   }
   return words;
 }
-
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
-// The built converter, run in a folder of its own on A4 paper.
-class PdfTool : public ::testing::Test {
- protected:
-  testsupport::CommandResult convert(std::vector<std::string> arguments,
-                                     std::filesystem::path standardOutput = {},
-                                     std::string paperSize = "a4") {
-    arguments.insert(arguments.begin(), PANTRYKEEP_PDF_BINARY);
-    testsupport::Command command;
-    command.arguments = std::move(arguments);
-    command.directory = folder.path();
-    command.environment = {{"PAPERSIZE", std::move(paperSize)}};
-    command.standardOutput = std::move(standardOutput);
-    return testsupport::runCommand(command);
-  }
-
-  std::string outputOf(std::vector<std::string> arguments) {
-    testsupport::Command command;
-    command.arguments = std::move(arguments);
-    command.directory = folder.path();
-    return testsupport::runCommand(command).standardOutput;
-  }
-
-  void expectConverted(const testsupport::CommandResult& result) {
-    EXPECT_EQ(result.status, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, "");
-  }
-
-  std::string pdfText(const std::string& pdf) {
-    return outputOf({"pdftotext", "-layout", pdf, "-"});
-  }
-
-  // A line of pdfinfo, such as "Pages:" or "Page size:", without its name.
-  std::string pdfInfo(const std::string& pdf, const std::string& field) {
-    std::istringstream in(outputOf({"pdfinfo", pdf}));
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind(field, 0) == 0) {
-        return line.substr(line.find_first_not_of(' ', field.size()));
-      }
-    }
-    return "no " + field;
-  }
-
-  testsupport::TemporaryDirectory folder;
-};
 
 TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
   const std::vector<std::string> lines = printedLines(printedShoppingList(groceries));
@@ -323,12 +258,9 @@ TEST_F(PdfTool, FindsThePrinterFileWhereTheScreenProgramPrints) {
   folder.writeFile("house/LPT1.PRN", "HOUSE\f");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testsupport::Command command;
-    command.arguments = c.arguments;
-    command.arguments.insert(command.arguments.begin(), PANTRYKEEP_PDF_BINARY);
-    command.directory = folder.path();
-    command.environment = c.environment;
-    command.environment.emplace_back("PAPERSIZE", "a4");
+    testsupport::Command command = commandFor(c.arguments);
+    command.environment.insert(command.environment.end(), c.environment.begin(),
+                               c.environment.end());
     const testsupport::CommandResult result = testsupport::runCommand(command);
     EXPECT_EQ(result.status, 0) << result.standardError;
     EXPECT_EQ(result.standardOutput, c.converted);

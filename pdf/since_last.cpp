@@ -109,7 +109,17 @@ void saveOffset(platform::Files& files, const std::string& offsetFile, std::size
 void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
                        const std::string& pdfName, const std::string& pdf) {
   files.writeText(change.offsetFile, pendingText(change, pdfName, pdf));
-  files.writeText(pdfName, pdf);
+  try {
+    files.writeText(pdfName, pdf);
+  } catch (const platform::ProgramError&) {
+    // The pending offset already reads as the old one; made plain again
+    // where the disk still allows it.
+    try {
+      saveOffset(files, change.offsetFile, change.before);
+    } catch (const platform::ProgramError&) {
+    }
+    throw;
+  }
   saveOffset(files, change.offsetFile, change.after);
 }
 

@@ -62,6 +62,9 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
       EXPECT_EQ(memory.bytes("LPT1.OFS"), "9\n");
     }
     EXPECT_EQ(memory.bytes("LPT1.pdf"), c.pdf);
+    if (c.pdf == "OLD") {
+      EXPECT_EQ(memory.bytes("LPT1.OFS"), "4\n");
+    }
     EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), c.offset);
   }
 }
