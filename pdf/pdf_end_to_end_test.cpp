@@ -13,6 +13,7 @@
 
 #include "pdf/paper.h"
 #include "pdf/pdf_tool_fixture.h"
+#include "platform/cp437_text.h"
 #include "testsupport/test_items.h"
 
 namespace pantrykeep::pdf {
@@ -65,6 +66,19 @@ struct PlacedWord {
   std::string text;
 };
 
+// A word as pdftotext -bbox writes it into its XML.
+std::string unescaped(std::string text) {
+  const std::pair<std::string, std::string> entities[] = {
+      {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities) {
+    for (std::size_t at = text.find(entity); at != std::string::npos;
+         at = text.find(entity, at + 1)) {
+      text.replace(at, entity.size(), character);
+    }
+  }
+  return text;
+}
+
 // Where pdftotext -bbox found each word, as a line and column of the grid
 // on an A4 page.
 std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
@@ -76,7 +90,7 @@ std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
     words.push_back(
         {static_cast<int>(std::lround((std::stod((*it)[2]) - grid.top) / grid.scale / lineHeight)),
          static_cast<int>(std::lround((std::stod((*it)[1]) - grid.left) / grid.scale / cellWidth)),
-         (*it)[3]});
+         unescaped((*it)[3])});
   }
   return words;
 }
@@ -102,6 +116,35 @@ TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
     SCOPED_TRACE(word.text);
     ASSERT_LT(word.line, static_cast<int>(lines.size()));
     EXPECT_EQ(lines[word.line].substr(word.column, word.text.size()), word.text);
+  }
+}
+
+// Every byte that strikes a glyph, each alone in its own cell of eight
+// lines of 32, comes out as its code page 437 glyph in that cell.
+TEST_F(PdfTool, EveryGlyphStandsInItsCell) {
+  std::string printed;
+  std::vector<PlacedWord> expected;
+  for (int line = 0; line < 8; ++line) {
+    for (int cell = 0; cell < 32; ++cell) {
+      const auto byte = static_cast<char>(line * 32 + cell);
+      const bool strikes = std::string_view("\0\n\f\r \xFF", 6).find(byte) == std::string::npos;
+      printed += strikes ? std::string{byte, ' '} : "  ";
+      if (strikes) {
+        expected.push_back({line, cell * 2, platform::utf8FromCp437(std::string(1, byte))});
+      }
+    }
+    printed += "\r\n";
+  }
+  folder.writeFile("LPT1.PRN", printed + "\f");
+  expectConverted(convert({}));
+  const std::vector<PlacedWord> words =
+      wordsOnGrid(outputOf({"pdftotext", "-bbox", "LPT1.pdf", "-"}));
+  ASSERT_EQ(words.size(), expected.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(words[i].line, expected[i].line);
+    EXPECT_EQ(words[i].column, expected[i].column);
+    EXPECT_EQ(words[i].text, expected[i].text);
   }
 }
 
