@@ -99,11 +99,11 @@ class PdfDrawer : public PageDrawer {
         grid_(placeGrid(paper)) {
     cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "pantrykeep-pdf");
     cairo_set_font_face(cr_.get(), font_.face());
-    cairo_set_font_size(cr_.get(), font_.sizeForCell());
+    cairo_set_font_size(cr_.get(), font_.sizeForCell() * grid_.scale);
     cairo_font_extents_t extents;
     cairo_font_extents(cr_.get(), &extents);
     // The glyph box is a little taller than a line, so it is centred on it.
-    baseline_ = (lineHeight + extents.ascent - extents.descent) / 2;
+    baseline_ = grid_.top + (lineHeight * grid_.scale + extents.ascent - extents.descent) / 2;
   }
 
   void draw(const Sheet& sheet) override {
@@ -113,16 +113,12 @@ class PdfDrawer : public PageDrawer {
       for (std::size_t column = 0; column < sheet[line].size(); ++column) {
         const auto byte = static_cast<unsigned char>(sheet[line][column]);
         if (byte != ' ') {
-          glyphs_.push_back(
-              {font_.glyphOf(byte), column * cellWidth, line * lineHeight + baseline_});
+          glyphs_.push_back({font_.glyphOf(byte), grid_.left + column * cellWidth * grid_.scale,
+                             baseline_ + line * lineHeight * grid_.scale});
         }
       }
     }
-    cairo_save(cr_.get());
-    cairo_translate(cr_.get(), grid_.left, grid_.top);
-    cairo_scale(cr_.get(), grid_.scale, grid_.scale);
     cairo_show_glyphs(cr_.get(), glyphs_.data(), static_cast<int>(glyphs_.size()));
-    cairo_restore(cr_.get());
     cairo_show_page(cr_.get());
   }
 
