@@ -28,6 +28,7 @@ set(CMAKE_STRIP ${PROJECT_BINARY_DIR}/strip_like_debian.sh)
 # Debian's machine-readable copyright file, its licence terms those of
 # LICENSE, each line indented and an empty line a lone dot.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
 string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" licenceTerms "${licence}")
 string(STRIP "${licenceTerms}" licenceTerms)
 string(REPLACE "\n\n" "\n.\n" licenceTerms "${licenceTerms}")
