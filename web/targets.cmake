@@ -38,6 +38,12 @@ target_link_libraries(pantrykeep_web_server PUBLIC pantrykeep_web_core PkgConfig
 add_executable(pantrykeep-web web/main.cpp)
 target_link_libraries(pantrykeep-web PRIVATE pantrykeep_web_server)
 
+list(APPEND PANTRYKEEP_TARGETS pantrykeep_web_core pantrykeep_web_server pantrykeep-web)
+
+add_man_page(web/pantrykeep-web.1.scd)
+install_file(web/pantrykeep-web.service ${CMAKE_INSTALL_DOCDIR}/examples pantrykeep-web.service)
+
+if(PANTRYKEEP_TESTS)
 target_sources(pantrykeep_tests PRIVATE
   web/access_key_test.cpp
   web/change_queue_test.cpp
@@ -59,12 +65,6 @@ target_compile_definitions(pantrykeep_tests PRIVATE
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
 add_dependencies(pantrykeep_tests pantrykeep-web)
 
-add_man_page(web/pantrykeep-web.1.scd)
-
-set(webUnitFolder ${CMAKE_INSTALL_DATADIR}/doc/pantrykeep/examples)
-install(FILES web/pantrykeep-web.service DESTINATION ${webUnitFolder})
-set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES
-             ${webUnitFolder}/pantrykeep-web.service)
 
 # `make screenshots` also draws the list page as a phone shows it.
 add_executable(pantrykeep_phone_picture EXCLUDE_FROM_ALL web/phone_picture.cpp
@@ -89,4 +89,5 @@ target_link_libraries(pantrykeep_web_figures PRIVATE pantrykeep_core PkgConfig::
 target_compile_definitions(pantrykeep_web_figures PRIVATE
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
 add_dependencies(pantrykeep_web_figures pantrykeep-web)
-list(APPEND BENCH_TARGETS pantrykeep_web_figures)
+list(APPEND PANTRYKEEP_TARGETS pantrykeep_phone_picture pantrykeep_web_figures)
+endif()

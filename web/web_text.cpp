@@ -1,6 +1,6 @@
 #include "web/web_text.h"
 
-#include "spreadsheet/cp437_text.h"
+#include "platform/cp437_text.h"
 
 namespace pantrykeep::web {
 
@@ -43,7 +43,7 @@ std::string htmlEscaped(std::string_view text) {
 std::string htmlText(std::string_view stored) {
   const std::size_t end = stored.find_last_not_of(' ');
   const std::string_view trimmed = end == std::string_view::npos ? "" : stored.substr(0, end + 1);
-  return htmlEscaped(spreadsheet::utf8FromCp437(trimmed));
+  return htmlEscaped(platform::utf8FromCp437(trimmed));
 }
 
 std::string hexText(std::string_view bytes) {
