@@ -42,8 +42,8 @@ class ShoppingSums {
   float taxGroceryTotal_ = 0;
 };
 
-// The whole list of the store on channel 1: its items on the list in aisle
-// order, then the three totals.
+// The whole list of the open store: its items on the list in aisle order,
+// then the three totals.
 struct ShoppingListModel {
   std::vector<ShoppingLine> lines;
   float grocery = 0;

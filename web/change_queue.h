@@ -35,7 +35,6 @@ class ChangeQueue {
   // waiting one is let go, and a later one replaces it. False when let go.
   bool add(const ListChange& change);
   const std::vector<ListChange>& changes() const { return changes_; }
-  void clear() { changes_.clear(); }
 
   std::string text() const;
 

@@ -38,8 +38,7 @@ TEST(ChangeQueue, SurvivesARestartAndLeavesNoFileWhenEmpty) {
                                     std::string(30, '0') + " on 100 5\n");
   EXPECT_EQ(summary(ChangeQueue::read(files)), summary(queue));
 
-  queue.clear();
-  queue.write(files);
+  ChangeQueue().write(files);
   EXPECT_FALSE(files.exists(queueFileName));
 }
 

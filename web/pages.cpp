@@ -239,9 +239,4 @@ std::string comparisonPage(const PriceComparison& comparison) {
   return document("Prices", 0, body + "</tbody></table>");
 }
 
-std::string messagePage(std::string_view title, std::string_view message) {
-  return document(htmlEscaped(title), 0,
-                  "<h1>" + htmlEscaped(title) + "</h1><p>" + htmlEscaped(message) + "</p>");
-}
-
 }  // namespace pantrykeep::web

@@ -22,7 +22,5 @@ std::string partVersion(const std::string& part);
 std::string itemsPage(const ListView& view, const std::vector<StoreItem>& items,
                       std::string_view filter);
 std::string comparisonPage(const PriceComparison& comparison);
-// A short page for a refused or failed request.
-std::string messagePage(std::string_view title, std::string_view message);
 
 }  // namespace pantrykeep::web
