@@ -49,6 +49,7 @@ target_sources(pantrykeep_tests PRIVATE
   web/change_queue_test.cpp
   web/list_keeper_test.cpp
   web/list_writer_test.cpp
+  web/pages_test.cpp
   web/start_options_test.cpp
   web/store_views_test.cpp
   web/tick_book_test.cpp
