@@ -115,6 +115,9 @@ TEST_F(WebSecurityEndToEnd, WithoutTheKeyEveryAnswerIs403AndNothingElse) {
   EXPECT_NE(keyed.find("Set-Cookie: " + cookie() + "; Path=/; HttpOnly; SameSite=Strict"),
             std::string::npos);
   EXPECT_NE(keyed.find("Location: /store/1\r\n"), std::string::npos) << "the key leaves the URL";
+  const std::string split = send(request("GET", "/%0d%0aSet-Cookie:%20x=1?key=" + server.key()));
+  EXPECT_NE(split.find("Location: /\r\n"), std::string::npos) << split;
+  EXPECT_EQ(split.find("x=1"), std::string::npos);
   for (const char* header :
        {"Content-Security-Policy: default-src 'none'; script-src 'self';",
         "X-Content-Type-Options: nosniff", "Cache-Control: private, no-store"}) {

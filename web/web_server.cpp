@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -82,6 +84,15 @@ std::optional<char> storeOf(std::string_view text) {
     return std::nullopt;
   }
   return text[0];
+}
+
+// A decoded path goes back into a header only when it is one of ours in
+// plain characters; anything else goes to the start page.
+std::string ownPath(const std::string& path) {
+  const bool plain = path.starts_with('/') && std::all_of(path.begin(), path.end(), [](char c) {
+                       return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_';
+                     });
+  return plain ? path : "/";
 }
 
 struct BadRequest : std::runtime_error {
@@ -187,7 +198,7 @@ class WebServer::Impl {
       // The key goes into the cookie and out of the address bar.
       response.set_header("Set-Cookie", std::string(cookieName) + "=" + settings_.accessKey +
                                             "; Path=/; HttpOnly; SameSite=Strict");
-      response.set_redirect(request.path, 303);
+      response.set_redirect(ownPath(request.path), 303);
       return Handled::Handled;
     }
     if (request.method == "POST" && !fromOwnPage(request)) {
