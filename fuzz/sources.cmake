@@ -1,6 +1,7 @@
 # libFuzzer targets; the core is built with -fsanitize=fuzzer-no-link.
 set(FUZZ_SUPPORT
   fuzz/program_keys.cpp
+  testsupport/failing_files.cpp
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screens/new_store_dialog.h"
+
 namespace pantrykeep::testsupport {
 
 // The question below the store list moves down with each store listed.
@@ -16,6 +18,13 @@ testing::AssertionResult atMainMenu(PtySession& session) {
     return shown;
   }
   return session.waitForTextAt(25, 1, "    Enter Program Selection 0-7");
+}
+
+// The blanks the question ends in show as nothing.
+testing::AssertionResult atNewStoreQuestion(PtySession& session) {
+  std::string_view question = screens::newStoreQuestion;
+  question.remove_suffix(question.size() - question.find_last_not_of(' ') - 1);
+  return session.waitForText(question);
 }
 
 testing::AssertionResult openStore(PtySession& session, char storeNumber) {

@@ -14,6 +14,8 @@ constexpr std::string_view printerQuestion =
 // The screens where the program waits for a choice, reached in a session.
 testing::AssertionResult atStorePrompt(PtySession& session);
 testing::AssertionResult atMainMenu(PtySession& session);
+// The new-store dialog, asking whether to copy a store.
+testing::AssertionResult atNewStoreQuestion(PtySession& session);
 
 // At the store prompt: chooses the store and waits for the main menu.
 testing::AssertionResult openStore(PtySession& session, char storeNumber = '1');

@@ -1,6 +1,7 @@
 # The scripted scenes and what they need, shared by the tests and the
 # picture generator.
 set(SCENE_SOURCES
+  testsupport/failing_files.cpp
   testsupport/item_file_bytes.cpp
   testsupport/memory_files.cpp
   testsupport/memory_printer.cpp
@@ -13,7 +14,6 @@ set(SCENE_SOURCES
 list(APPEND TEST_SOURCES
   ${SCENE_SOURCES}
   testsupport/command_run.cpp
-  testsupport/failing_files.cpp
   testsupport/failing_files_test.cpp
   testsupport/failure_of.cpp
   testsupport/kill_points.cpp
@@ -24,6 +24,7 @@ list(APPEND TEST_SOURCES
   testsupport/pty_session.cpp
   testsupport/screen_scenes_test.cpp
   testsupport/store_fixture.cpp
+  testsupport/store_snapshot.cpp
   testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
   testsupport/wrapped_binary.cpp
