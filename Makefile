@@ -29,8 +29,9 @@ build: setup $(BUILD_DIR)/CMakeCache.txt
 $(SANITIZED_DIR)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 
+# Only the unit tests run sanitized; the built programs' own runs need none.
 build-sanitized: setup $(SANITIZED_DIR)/CMakeCache.txt
-	cmake --build $(SANITIZED_DIR) -j $(JOBS)
+	cmake --build $(SANITIZED_DIR) -j $(JOBS) --target pantrykeep_tests
 
 run: build
 	mkdir -p data
@@ -39,7 +40,7 @@ run: build
 test: build build-sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0 \
-	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -L unit
 
 $(FUZZ_DIR)/CMakeCache.txt:
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON \

@@ -10,7 +10,7 @@ list(APPEND TEST_SOURCES
   app/command_line_end_to_end_test.cpp
   app/command_line_test.cpp
   app/configuration_test.cpp
-  app/end_to_end_test.cpp
+  app/program_end_to_end_test.cpp
   app/kills_end_to_end_test.cpp
   app/error_trap_test.cpp
   app/fault_sweep_test.cpp

@@ -36,3 +36,4 @@ get_property(installedFiles GLOBAL PROPERTY PANTRYKEEP_INSTALLED_FILES)
 add_test(NAME debian_package_holds_and_runs_the_program
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION} ${installedFiles})
+set_tests_properties(debian_package_holds_and_runs_the_program PROPERTIES LABELS end_to_end)

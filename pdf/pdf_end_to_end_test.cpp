@@ -100,7 +100,7 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
 }
 
 // The built converter, run in a folder of its own on A4 paper.
-class PdfTool : public ::testing::Test {
+class PdfToolEndToEnd : public ::testing::Test {
  protected:
   testsupport::CommandResult convert(std::vector<std::string> arguments,
                                      std::filesystem::path standardOutput = {},
@@ -144,7 +144,7 @@ class PdfTool : public ::testing::Test {
   testsupport::TemporaryDirectory folder;
 };
 
-TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
+TEST_F(PdfToolEndToEnd, APrintedShoppingListReadsAsItsPrintedLines) {
   const std::vector<std::string> lines = printedLines(printedShoppingList(groceries));
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries));
   expectConverted(convert({}));
@@ -166,7 +166,7 @@ TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
   }
 }
 
-TEST_F(PdfTool, EachFormFeedEndsAPage) {
+TEST_F(PdfToolEndToEnd, EachFormFeedEndsAPage) {
   std::map<int, store::ItemRecord> longList;
   for (int slot = 1; slot <= 60; ++slot) {
     longList[slot] = item({.description = "ITEM " + std::to_string(slot)});
@@ -176,7 +176,7 @@ TEST_F(PdfTool, EachFormFeedEndsAPage) {
   EXPECT_EQ(pdfInfo("lists.pdf", "Pages:"), "3");
 }
 
-TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
+TEST_F(PdfToolEndToEnd, SinceLastConvertsEachNewReportOnItsOwn) {
   folder.writeFile("LPT1.PRN", printedShoppingList({{1, item({.description = "MILK 2%"})}}));
   expectConverted(convert({"--since-last", "-o", "first.pdf"}));
   folder.writeFile("LPT1.PRN",
@@ -197,7 +197,7 @@ TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "third.pdf"));
 }
 
-TEST_F(PdfTool, ThePaperComesFromTheOptionElseTheSystem) {
+TEST_F(PdfToolEndToEnd, ThePaperComesFromTheOptionElseTheSystem) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   EXPECT_EQ(convert({"-o", "system.pdf"}).status, 0);
   EXPECT_EQ(pdfInfo("system.pdf", "Page size:"), "595.276 x 841.89 pts (A4)");
@@ -207,7 +207,7 @@ TEST_F(PdfTool, ThePaperComesFromTheOptionElseTheSystem) {
   EXPECT_EQ(pdfInfo("option.pdf", "Page size:"), "612 x 792 pts (letter)");
 }
 
-TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
+TEST_F(PdfToolEndToEnd, DashWritesThePdfToStandardOutput) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   const testsupport::CommandResult result = convert({"-o", "-"});
   expectConverted(result);
@@ -215,7 +215,7 @@ TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
   EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
-TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
+TEST_F(PdfToolEndToEnd, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
@@ -261,7 +261,7 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   }
 }
 
-TEST_F(PdfTool, AWrongCommandLineIsStatusTwo) {
+TEST_F(PdfToolEndToEnd, AWrongCommandLineIsStatusTwo) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   const std::vector<std::string> wrongLines[] = {
       {"--colour"}, {"LPT1.PRN", "LPT2.PRN"}, {"--paper", "legal"}, {"-o"}};

@@ -16,8 +16,9 @@ add_executable(pantrykeep-pdf pdf/main.cpp)
 target_link_libraries(pantrykeep-pdf PRIVATE pantrykeep_pdf_render CLI11::CLI11)
 
 target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_pdf_core)
-target_compile_definitions(pantrykeep_tests PRIVATE
+target_link_libraries(pantrykeep_end_to_end_tests PRIVATE pantrykeep_pdf_core)
+target_compile_definitions(pantrykeep_end_to_end_tests PRIVATE
                            PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
-add_dependencies(pantrykeep_tests pantrykeep-pdf)
+add_dependencies(pantrykeep_end_to_end_tests pantrykeep-pdf)
 
 add_man_page(pdf/pantrykeep-pdf.1.scd)

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
+#include "reports/printer_ready.h"
 #include "testsupport/pty_session.h"
 
 namespace pantrykeep::testsupport {
 
-constexpr std::string_view printerQuestion =
-    "Make Sure the Printer is Ready -- Press any Key to Continue";
+constexpr std::string_view printerQuestion = reports::makeReadyText;
 
 // The screens where the program waits for a choice, reached in a session.
 testing::AssertionResult atStorePrompt(PtySession& session);
