@@ -7,7 +7,7 @@ SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit
 # Each fuzz target runs this long, from the seeds in fuzz/corpus/.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS := 20
-FUZZERS := number_value configuration program_keys item_files
+FUZZERS := number_value configuration program_keys item_files item_csv printer_file
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: setup setup-bench setup-fuzz build build-sanitized run test fuzz install package demo screenshots bench clean

@@ -71,20 +71,34 @@ void runToTheEnd(testsupport::TestDevices& t, platform::Devices& devices, Outcom
   outcome.tones = t.toneCount();
 }
 
+// Two stores, made once for the many runs.
+const FileSnapshot& twoStores() {
+  static const FileSnapshot files = [] {
+    testsupport::MemoryFiles seeded;
+    testsupport::seedStores(seeded, 2);
+    return snapshotOf(seeded);
+  }();
+  return files;
+}
+
 // One run from start-up: store 1 chosen, then `keys`; it ends where the
 // script runs out of keys, in the fatal message or at a power cut.
 Outcome run(const Keys& keys, const Preparation& prepare = {}) {
   testsupport::TestDevices t;
-  testsupport::seedStores(t.files, 2);
+  for (const auto& [name, bytes] : twoStores()) {
+    t.files.setBytes(name, bytes);
+  }
+  // No screen kept at every key, which would cost more than the run.
+  ScriptedKeyboard keyboard;
   FailingFiles failing(t.files);
   Outcome outcome;
   t.printer.afterWrite = [&](const std::string&) { ++outcome.printerWrites; };
   if (prepare) {
     prepare(t, failing);
   }
-  platform::Devices devices{t.terminal, t.keyboard, t.speaker, t.printer, failing};
-  t.keyboard.type("1");
-  keys(t.keyboard);
+  platform::Devices devices{t.terminal, keyboard, t.speaker, t.printer, failing};
+  keyboard.type("1");
+  keys(keyboard);
   runToTheEnd(t, devices, outcome);
   outcome.failed = failing.failed();
   outcome.steps = failing.steps();
@@ -254,10 +268,11 @@ TEST_P(FaultSweep, EndsInTheFatalMessageOrAtAPowerCutWithEveryFileWhole) {
 // Store 1 holds items out of order and on the list, so clearing and
 // rebuilding each change every one of them.
 void unsortedStore(testsupport::TestDevices& t, FailingFiles&) {
-  t.files.setBytes(store::itemFileName('1'),
-                   testsupport::itemFileBytes({{2, testsupport::item({.description = "PEAS"})},
-                                               {5, testsupport::item({.description = "BEANS"})},
-                                               {9, testsupport::item({.description = "MILK"})}}));
+  static const std::string unsorted =
+      testsupport::itemFileBytes({{2, testsupport::item({.description = "PEAS"})},
+                                  {5, testsupport::item({.description = "BEANS"})},
+                                  {9, testsupport::item({.description = "MILK"})}});
+  t.files.setBytes(store::itemFileName('1'), unsorted);
 }
 
 // Store 2 has no item file yet: start-up builds it, and its dialog, which
