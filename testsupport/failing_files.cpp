@@ -6,9 +6,9 @@ namespace pantrykeep::testsupport {
 
 class FailingFiles::Records : public platform::RecordFile {
  public:
-  Records(FailingFiles& owner, std::string name, Node node,
+  Records(FailingFiles& owner, std::string name, DurableDisk::File file,
           std::unique_ptr<platform::RecordFile> inner)
-      : owner_(owner), name_(std::move(name)), node_(node), inner_(std::move(inner)) {}
+      : owner_(owner), name_(std::move(name)), file_(file), inner_(std::move(inner)) {}
   ~Records() override { owner_.count(FileOperation::close, name_); }
 
   platform::RecordBytes read(int recordNumber) override {
@@ -26,7 +26,7 @@ class FailingFiles::Records : public platform::RecordFile {
   void sync() override {
     owner_.step(FileOperation::sync, name_);
     inner_->sync();
-    owner_.noteSynced(node_, *inner_);
+    owner_.noteSynced(file_, *inner_);
   }
   void truncate() override {
     owner_.step(FileOperation::write, name_);
@@ -36,7 +36,7 @@ class FailingFiles::Records : public platform::RecordFile {
  private:
   FailingFiles& owner_;
   std::string name_;
-  Node node_;
+  DurableDisk::File file_;
   std::unique_ptr<platform::RecordFile> inner_;
 };
 
@@ -51,21 +51,11 @@ void FailingFiles::failAt(int number, int systemError, Repeat repeat) {
 }
 
 void FailingFiles::cutPowerAt(int number, const FileSnapshot& onDisk) {
-  durability_ = Durability{.cutAt = number};
-  for (const auto& [name, bytes] : onDisk) {
-    const Node node = newNode(bytes);
-    durability_->names[name] = node;
-    durability_->durableNames[name] = node;
-  }
+  disk_.emplace(onDisk);
+  cutAt_ = number;
 }
 
-FileSnapshot FailingFiles::durableFiles() const {
-  FileSnapshot files;
-  for (const auto& [name, node] : durability_->durableNames) {
-    files[name] = durability_->durableBytes.at(node);
-  }
-  return files;
-}
+FileSnapshot FailingFiles::durableFiles() const { return disk_->files(); }
 
 bool FailingFiles::matches(const Step& counted) const {
   return (!fault_->only.operation || *fault_->only.operation == counted.operation) &&
@@ -88,7 +78,7 @@ bool FailingFiles::count(FileOperation operation, const std::string& name) {
 
 void FailingFiles::step(FileOperation operation, const std::string& name) {
   const bool faulted = count(operation, name);
-  if (tracking() && operationCount() == durability_->cutAt) {
+  if (tracking() && operationCount() == cutAt_) {
     cut_ = true;
     throw PowerCut{};
   }
@@ -98,58 +88,42 @@ void FailingFiles::step(FileOperation operation, const std::string& name) {
   }
 }
 
-FailingFiles::Node FailingFiles::newNode(std::string durableBytes) {
-  const Node node = durability_->nextNode++;
-  durability_->durableBytes[node] = std::move(durableBytes);
-  return node;
+DurableDisk::File FailingFiles::fileNamed(const std::string& name) {
+  return tracking() ? disk_->fileNamed(name) : -1;
 }
 
-FailingFiles::Node FailingFiles::nodeOf(const std::string& name) {
-  if (!tracking()) {
-    return -1;
-  }
-  const auto found = durability_->names.find(name);
-  if (found != durability_->names.end()) {
-    return found->second;
-  }
-  return durability_->names[name] = newNode("");
-}
-
-void FailingFiles::noteSynced(Node node, platform::RecordFile& file) {
+void FailingFiles::noteSynced(DurableDisk::File file, platform::RecordFile& records) {
   if (!tracking()) {
     return;
   }
-  const auto length = static_cast<std::size_t>(file.length());
+  const auto length = static_cast<std::size_t>(records.length());
   std::string bytes;
   for (int record = 1; bytes.size() < length; ++record) {
-    const platform::RecordBytes read = file.read(record);
+    const platform::RecordBytes read = records.read(record);
     bytes.append(read.begin(), read.end());
   }
   bytes.resize(length);
-  durability_->durableBytes[node] = std::move(bytes);
+  disk_->synced(file, std::move(bytes));
 }
 
 void FailingFiles::syncFolder() {
   step(FileOperation::sync, folderName);
   if (tracking()) {
-    durability_->durableNames = durability_->names;
+    disk_->folderSynced();
   }
 }
 
 std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::string& name) {
   step(FileOperation::open, name);
   std::unique_ptr<platform::RecordFile> inner = inner_.openRecords(name);
-  return std::make_unique<Records>(*this, name, nodeOf(name), std::move(inner));
+  return std::make_unique<Records>(*this, name, fileNamed(name), std::move(inner));
 }
 
 platform::CreatedFile FailingFiles::createTemporaryRecords() {
   step(FileOperation::open, "~.TMP");
   platform::CreatedFile created = inner_.createTemporaryRecords();
-  if (tracking()) {
-    durability_->names[created.name] = newNode("");
-  }
-  created.file =
-      std::make_unique<Records>(*this, created.name, nodeOf(created.name), std::move(created.file));
+  const DurableDisk::File file = tracking() ? disk_->created(created.name) : -1;
+  created.file = std::make_unique<Records>(*this, created.name, file, std::move(created.file));
   return created;
 }
 
@@ -175,7 +149,7 @@ void FailingFiles::writeText(const std::string& name, const std::string& bytes) 
   step(FileOperation::rename, name);
   inner_.writeText(name, bytes);
   if (tracking()) {
-    durability_->names[name] = newNode(bytes);
+    disk_->saved(name, bytes);
   }
   syncFolder();
 }
@@ -184,7 +158,7 @@ void FailingFiles::remove(const std::string& name) {
   step(FileOperation::remove, name);
   inner_.remove(name);
   if (tracking()) {
-    durability_->names.erase(name);
+    disk_->removed(name);
   }
 }
 
@@ -192,8 +166,7 @@ void FailingFiles::rename(const std::string& from, const std::string& to) {
   step(FileOperation::rename, from);
   inner_.rename(from, to);
   if (tracking()) {
-    durability_->names[to] = nodeOf(from);
-    durability_->names.erase(from);
+    disk_->renamed(from, to);
   }
   syncFolder();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/program_error.h"
+#include "testsupport/durable_disk.h"
 #include "testsupport/store_snapshot.h"
 
 namespace pantrykeep::testsupport {
@@ -60,7 +60,7 @@ class FailingFiles : public platform::Files {
   // there is now, all of it durable. Operations after the cut pass through
   // and change nothing on the disk, so unwinding code runs as it would.
   void cutPowerAt(int number, const FileSnapshot& onDisk);
-  bool powerCutArmed() const { return durability_.has_value(); }
+  bool powerCutArmed() const { return disk_.has_value(); }
   bool powerCut() const { return cut_; }
   // The files as the disk holds them after the power cut, or now, when
   // the power is still on.
@@ -89,27 +89,16 @@ class FailingFiles : public platform::Files {
 
  private:
   class Records;
-  // A file apart from its names, as the disk keeps it.
-  using Node = int;
-  struct Durability {
-    int cutAt;
-    std::map<std::string, Node> names{};
-    std::map<std::string, Node> durableNames{};
-    std::map<Node, std::string> durableBytes{};
-    Node nextNode = 0;
-  };
   // Counts the operation; whether it is one to fail.
   bool count(FileOperation operation, const std::string& name);
   // Counts the operation; throws when it is one to fail or the power cut.
   void step(FileOperation operation, const std::string& name);
   bool matches(const Step& counted) const;
   bool isFaulted(const Step& counted);
-  // The node a name stands for now, a new empty one when it has none.
-  Node nodeOf(const std::string& name);
-  Node newNode(std::string durableBytes);
-  bool tracking() const { return durability_ && !cut_; }
-  void noteSynced(Node node, platform::RecordFile& file);
-  // Makes every name in the folder durable, as it stands.
+  // The disk's file under the name, when the power cut is to come.
+  DurableDisk::File fileNamed(const std::string& name);
+  bool tracking() const { return disk_ && !cut_; }
+  void noteSynced(DurableDisk::File file, platform::RecordFile& records);
   void syncFolder();
 
   platform::Files& inner_;
@@ -117,7 +106,8 @@ class FailingFiles : public platform::Files {
   int matched_ = 0;
   std::vector<Step> steps_;
   int failures_ = 0;
-  std::optional<Durability> durability_;
+  std::optional<DurableDisk> disk_;
+  int cutAt_ = 0;
   bool cut_ = false;
 };
 

@@ -1,6 +1,7 @@
 # What the unit tests, the end-to-end tests and the picture generator share,
 # the scripted scenes among it.
 set(TEST_SUPPORT_SOURCES
+  testsupport/durable_disk.cpp
   testsupport/failing_files.cpp
   testsupport/failure_of.cpp
   testsupport/item_file_bytes.cpp
