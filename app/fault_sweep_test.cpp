@@ -16,11 +16,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/configuration.h"
 #include "app/start_up.h"
 #include "console/prompt_line.h"
 #include "platform/posix_files.h"
 #include "screens/new_store_dialog.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/item_file_bytes.h"
@@ -172,8 +172,9 @@ OptionSpan spanOf(const Operation& operation, const Outcome& before, const Outco
                    [](const auto& step) { return step.operation != FileOperation::close; });
   const int first = static_cast<int>(before.steps.rend() - beforeClosing) + 1;
   // Set Configuration restarts the program, which starts up without an option.
-  const auto saved = std::find(after.steps.rbegin(), after.steps.rend(),
-                               FailingFiles::Step{FileOperation::rename, configurationFileName});
+  const auto saved =
+      std::find(after.steps.rbegin(), after.steps.rend(),
+                FailingFiles::Step{FileOperation::rename, store::configurationFileName});
   // The folder's sync after the rename belongs to the save.
   const int last = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved) + 1
                                            : static_cast<int>(after.steps.size());

@@ -54,8 +54,7 @@ TEST_F(RebuildMasterTest, AnythingButYesLeavesTheStoreAndAnEmptyNewFile) {
 
     EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == before);
     EXPECT_EQ(t.files.bytes("ITEM1.NEW"), "");
-    EXPECT_FALSE(state.channel2);
-    ASSERT_TRUE(state.channel1);
+    ASSERT_TRUE(state.storeFile);
     EXPECT_EQ(t.files.openCount(), 1);
   }
 }
@@ -120,7 +119,7 @@ TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
     testsupport::TestDevices devices;
     StoreState store(devices.failing);
     devices.files.setBytes("ITEM1.DAT", before);
-    store.channel1 = devices.failing.openRecords("ITEM1.DAT");
+    store.storeFile = devices.failing.openRecords("ITEM1.DAT");
     devices.failing.fail(fault);
     devices.keyboard.typeLine("YES");
 
@@ -141,7 +140,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   directory.writeFile("ITEM1.NEW", std::string(itemFileSize + 100, 'X'));
   platform::PosixFiles files;
   StoreState store(files);
-  store.channel1 = files.openRecords("ITEM1.DAT");
+  store.storeFile = files.openRecords("ITEM1.DAT");
   t.keyboard.typeLine("YES");
 
   runRebuildMaster(t.console, store);

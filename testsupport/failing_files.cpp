@@ -28,9 +28,9 @@ class FailingFiles::Records : public platform::RecordFile {
     inner_->sync();
     owner_.noteSynced(file_, *inner_);
   }
-  void truncate() override {
+  void truncate(std::int64_t length) override {
     owner_.step(FileOperation::write, name_);
-    inner_->truncate();
+    inner_->truncate(length);
   }
 
  private:

@@ -10,9 +10,9 @@
 #include <set>
 #include <utility>
 
-#include "app/configuration.h"
 #include "console/prompt_line.h"
 #include "screens/new_store_dialog.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/store_snapshot.h"
 
@@ -128,11 +128,11 @@ testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path
 // folder lacks.
 std::set<char> storesToBuild(const FileSnapshot& now, const FileSnapshot& after) {
   MemoryFiles files;
-  if (const auto found = now.find(std::string(app::configurationFileName)); found != now.end()) {
+  if (const auto found = now.find(std::string(store::configurationFileName)); found != now.end()) {
     files.setBytes(found->first, found->second);
   }
-  app::Configuration configuration;
-  app::readConfiguration(files, configuration);
+  store::Configuration configuration;
+  store::readConfiguration(files, configuration);
   std::set<char> stores;
   for (const auto& entry : after) {
     const char store = entry.first[4];

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 
 namespace pantrykeep::testsupport {
@@ -39,7 +39,7 @@ std::string describe(const std::optional<std::string>& file,
 }  // namespace
 
 bool isStoreFile(const std::string& name) {
-  return name == app::configurationFileName ||
+  return name == store::configurationFileName ||
          (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
 }
 

@@ -1,4 +1,4 @@
-#include "app/configuration.h"
+#include "store/configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "testsupport/failure_of.h"
 #include "testsupport/memory_files.h"
 
-namespace pantrykeep::app {
+namespace pantrykeep::store {
 namespace {
 
 using platform::ErrorNumber;
@@ -110,4 +110,4 @@ TEST(Configuration, AFileThatCannotBeReadIsAnErrorNotAFirstRun) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::app
+}  // namespace pantrykeep::store
