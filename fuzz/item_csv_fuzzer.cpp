@@ -12,11 +12,15 @@
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
 #include "spreadsheet/item_csv.h"
+#include "store/item_table.h"
 #include "testsupport/spreadsheet_sample.h"
 
 namespace {
 
 using namespace pantrykeep::spreadsheet;
+using pantrykeep::store::fileBytesOf;
+using pantrykeep::store::ItemTable;
+using pantrykeep::store::itemTableOf;
 
 // The item file after importing `csv` into `fileBytes`, if accepted.
 std::optional<std::string> imported(const std::string& fileBytes, std::string_view csv,
