@@ -61,7 +61,7 @@ using Preparation = std::function<void(testsupport::TestDevices&, FailingFiles&)
 
 void runToTheEnd(testsupport::TestDevices& t, platform::Devices& devices, Outcome& outcome) {
   try {
-    outcome.status = runProgram(devices);
+    outcome.status = runProgram(devices).exitStatus;
   } catch (const testsupport::ScriptEnded&) {
     outcome.scriptEnded = true;
   } catch (const testsupport::PowerCut&) {
@@ -208,7 +208,7 @@ void expectHandled(const Operation& operation, int number, int systemError,
   }
   const OptionSpan span = spanOf(operation, before, after);
   const bool inOption = span.first <= number && number <= span.last;
-  EXPECT_EQ(faulted.status, 0);
+  EXPECT_EQ(faulted.status, 1);
   EXPECT_EQ(faulted.fatalLine,
             fatalLine(inOption ? operation.option : "", platform::errorNumberFor(systemError)));
   EXPECT_TRUE(eachStoreFileBeforeOrAfter(faulted.files, before.files, after.files));

@@ -84,7 +84,7 @@ void FailingFiles::step(FileOperation operation, const std::string& name) {
   }
   if (!cut_ && faulted) {
     ++failures_;
-    throw platform::ProgramError(fault_->error, "injected at " + name);
+    throw platform::ProgramError(fault_->error, "injected at " + name, name);
   }
 }
 
