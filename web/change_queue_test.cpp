@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "web/web_test_folder.h"
+#include "testsupport/web_test_folder.h"
 
 namespace pantrykeep::web {
 namespace {
+
+using testsupport::keyOf;
+using testsupport::WebTestFolder;
 
 const ItemKey milk = keyOf('1', 12, "MILK");
 const ItemKey bread = keyOf('1', 7, "BREAD");

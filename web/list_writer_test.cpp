@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "testsupport/test_items.h"
-#include "web/web_test_folder.h"
+#include "testsupport/web_test_folder.h"
 
 namespace pantrykeep::web {
 namespace {
+
+using testsupport::keyOf;
+using testsupport::WebTestFolder;
 
 using testsupport::item;
 using testsupport::offList;

@@ -4,10 +4,13 @@
 
 #include "testsupport/temporary_directory.h"
 #include "testsupport/test_items.h"
-#include "web/web_test_folder.h"
+#include "testsupport/web_test_folder.h"
 
 namespace pantrykeep::web {
 namespace {
+
+using testsupport::keyOf;
+using testsupport::WebTestFolder;
 
 int occurrences(const std::string& text, const std::string& part) {
   int count = 0;

@@ -19,8 +19,10 @@ add_library(pantrykeep_web_core STATIC
   web/tick_book.cpp
   web/web_text.cpp
 )
-target_link_libraries(pantrykeep_web_core PUBLIC pantrykeep_core)
+target_link_libraries(pantrykeep_web_core PUBLIC pantrykeep_reports)
+pantrykeep_target(pantrykeep_web_core)
 
+# The HTTP side, the command line and the QR code.
 add_library(pantrykeep_web_server STATIC
   platform/network_addresses.cpp
   web/bounded_pool.cpp
@@ -33,12 +35,13 @@ add_library(pantrykeep_web_server STATIC
 set_source_files_properties(web/start_options.cpp PROPERTIES
                             COMPILE_DEFINITIONS PANTRYKEEP_GIT_VERSION="${PANTRYKEEP_GIT_VERSION}")
 target_link_libraries(pantrykeep_web_server PUBLIC pantrykeep_web_core PkgConfig::HTTPLIB
-                      PRIVATE PkgConfig::QRENCODE nlohmann_json::nlohmann_json CLI11::CLI11 ZLIB::ZLIB)
+                      PRIVATE PkgConfig::QRENCODE nlohmann_json::nlohmann_json CLI11::CLI11
+                              ZLIB::ZLIB)
+pantrykeep_target(pantrykeep_web_server)
 
 add_executable(pantrykeep-web web/main.cpp)
 target_link_libraries(pantrykeep-web PRIVATE pantrykeep_web_server)
-
-list(APPEND PANTRYKEEP_TARGETS pantrykeep_web_core pantrykeep_web_server pantrykeep-web)
+pantrykeep_target(pantrykeep-web)
 
 add_man_page(web/pantrykeep-web.1.scd)
 install_file(web/pantrykeep-web.service ${CMAKE_INSTALL_DOCDIR}/examples pantrykeep-web.service)
@@ -54,41 +57,40 @@ target_sources(pantrykeep_tests PRIVATE
   web/store_views_test.cpp
   web/tick_book_test.cpp
   web/web_text_test.cpp
-  web/web_end_to_end_test.cpp
-  web/web_security_end_to_end_test.cpp
-  web/web_kills_end_to_end_test.cpp
+)
+target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_web_server)
+
+# The built server and a headless browser driven over WebDriver.
+add_library(pantrykeep_web_test_support STATIC
   testsupport/background_process.cpp
   testsupport/web_driver.cpp
   testsupport/web_server_process.cpp
 )
-target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_web_server nlohmann_json::nlohmann_json)
-target_compile_definitions(pantrykeep_tests PRIVATE
+target_link_libraries(pantrykeep_web_test_support PUBLIC pantrykeep_test_support
+                      PkgConfig::HTTPLIB nlohmann_json::nlohmann_json)
+target_compile_definitions(pantrykeep_web_test_support PUBLIC
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
-add_dependencies(pantrykeep_tests pantrykeep-web)
+add_dependencies(pantrykeep_web_test_support pantrykeep-web)
+pantrykeep_target(pantrykeep_web_test_support)
 
+target_sources(pantrykeep_end_to_end_tests PRIVATE
+  web/web_end_to_end_test.cpp
+  web/web_kills_end_to_end_test.cpp
+  web/web_security_end_to_end_test.cpp
+)
+target_link_libraries(pantrykeep_end_to_end_tests PRIVATE pantrykeep_web_test_support)
 
 # `make screenshots` also draws the list page as a phone shows it.
-add_executable(pantrykeep_phone_picture EXCLUDE_FROM_ALL web/phone_picture.cpp
-  testsupport/background_process.cpp testsupport/temporary_directory.cpp
-  testsupport/web_driver.cpp testsupport/web_server_process.cpp)
-target_link_libraries(pantrykeep_phone_picture PRIVATE pantrykeep_core PkgConfig::HTTPLIB
-                      nlohmann_json::nlohmann_json GTest::gtest)
-target_compile_definitions(pantrykeep_phone_picture PRIVATE
-                           PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
-add_dependencies(pantrykeep_phone_picture pantrykeep-web)
+add_executable(pantrykeep_phone_picture EXCLUDE_FROM_ALL testsupport/phone_picture.cpp)
+target_link_libraries(pantrykeep_phone_picture PRIVATE pantrykeep_web_test_support)
+pantrykeep_target(pantrykeep_phone_picture)
 add_custom_target(phone_picture
   COMMAND pantrykeep_phone_picture ${PROJECT_SOURCE_DIR}/docs/screenshots/web-list-phone.png
   VERBATIM)
 add_dependencies(screenshots phone_picture)
 
 # `make bench`: the list page's figures against a static file server.
-add_executable(pantrykeep_web_figures EXCLUDE_FROM_ALL web/web_figures.cpp bench/full_store.cpp
-  testsupport/background_process.cpp testsupport/item_file_bytes.cpp testsupport/test_items.cpp
-  testsupport/temporary_directory.cpp testsupport/web_driver.cpp testsupport/web_server_process.cpp)
-target_link_libraries(pantrykeep_web_figures PRIVATE pantrykeep_core PkgConfig::HTTPLIB
-                      nlohmann_json::nlohmann_json GTest::gtest)
-target_compile_definitions(pantrykeep_web_figures PRIVATE
-                           PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
-add_dependencies(pantrykeep_web_figures pantrykeep-web)
-list(APPEND PANTRYKEEP_TARGETS pantrykeep_phone_picture pantrykeep_web_figures)
+add_executable(pantrykeep_web_figures EXCLUDE_FROM_ALL bench/web_figures.cpp bench/full_store.cpp)
+target_link_libraries(pantrykeep_web_figures PRIVATE pantrykeep_web_test_support)
+pantrykeep_target(pantrykeep_web_figures)
 endif()

@@ -8,7 +8,7 @@
 #include "testsupport/memory_files.h"
 #include "web/item_key.h"
 
-namespace pantrykeep::web {
+namespace pantrykeep::testsupport {
 
 // A data folder in memory with a configuration of `storeCount` stores.
 struct WebTestFolder {
@@ -22,18 +22,17 @@ struct WebTestFolder {
   }
   void store(char number, const std::map<int, store::ItemRecord>& items,
              const store::ItemRecord& storeRecord = testsupport::storeRecord("CORNER SHOP", 6)) {
-    files.setBytes(std::string("ITEM") + number + ".DAT",
-                   testsupport::itemFileBytes(items, storeRecord));
+    files.setBytes(std::string("ITEM") + number + ".DAT", itemFileBytes(items, storeRecord));
   }
   store::ItemRecord record(char number, int slot) const {
     return store::ItemRecord::fromBytes(files.record(std::string("ITEM") + number + ".DAT", slot));
   }
 
-  testsupport::MemoryFiles files;
+  MemoryFiles files;
 };
 
-inline ItemKey keyOf(char store, int slot, std::string_view description) {
+inline web::ItemKey keyOf(char store, int slot, std::string_view description) {
   return {store, slot, store::blankFilled(description, store::descriptionWidth)};
 }
 
-}  // namespace pantrykeep::web
+}  // namespace pantrykeep::testsupport
