@@ -85,6 +85,15 @@ TEST_F(ConversionTest, EachConversionTakesWhatWasPrintedSinceTheLast) {
   EXPECT_EQ(files.bytes("LPT1.OFS"), "19\n");
 }
 
+TEST_F(ConversionTest, APrinterFileEmptiedAndPrintedAnewIsTakenWhole) {
+  files.setBytes("LPT1.PRN", "ONE\fTWO\f");
+  convert(files);
+  files.setBytes("LPT1.PRN", "NEW\f");
+  EXPECT_EQ(convert(files).pages, 1);
+  EXPECT_EQ(pdf(), "NEW|");
+  EXPECT_EQ(files.bytes("LPT1.OFS"), "4\n");
+}
+
 TEST_F(ConversionTest, SaysWhyNothingWasConverted) {
   files.setBytes("LPT1.PRN", "");
   request.sinceLast = false;
