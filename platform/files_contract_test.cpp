@@ -122,8 +122,8 @@ const Case cases[] = {
     // A temporary file never takes a data file's name nor another's.
     {"TemporaryFilesAreNewEmptyAndNamedApart",
      [](Files& files) {
-       CreatedFile first = files.createTemporaryRecords();
-       CreatedFile second = files.createTemporaryRecords();
+       CreatedFile first = files.createTemporaryRecords("ITEM1.DAT");
+       CreatedFile second = files.createTemporaryRecords("ITEM1.DAT");
        EXPECT_NE(first.name, second.name);
        for (const std::string& name : {first.name, second.name}) {
          EXPECT_TRUE(name.size() == 12 && name.starts_with("~") && name.ends_with(".TMP")) << name;

@@ -1,35 +1,23 @@
 #include "platform/posix_files.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <random>
+#include <limits>
 #include <utility>
+
+#include "platform/descriptor.h"
+#include "platform/link_target.h"
+#include "platform/whole_file.h"
 
 namespace pantrykeep::platform {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 int openOrFail(const std::string& name, int flags) {
   const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
@@ -57,68 +45,11 @@ int openDataFile(const std::string& name, int flags) {
   return file.release();
 }
 
-void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
-  while (size > 0) {
-    const ssize_t done = ::pwrite(fd, bytes, size, offset);
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done <= 0) {
-      if (done == 0) {
-        errno = ENOSPC;
-      }
-      failWithSystemError("write", name);
-    }
-    bytes += done;
-    size -= static_cast<std::size_t>(done);
-    offset += done;
-  }
-}
-
-void syncOrFail(int fd, const std::string& name) {
-  if (::fsync(fd) != 0) {
-    failWithSystemError("sync", name);
-  }
-}
-
-// A rename is durable only once the directory holding it is synced. Some
-// file systems cannot sync a directory (EINVAL); there is nothing more to do.
-void syncCurrentDirectory() {
-  Descriptor directory(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
-    failWithSystemError("sync", ".");
-  }
-}
-
-void renameOrFail(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    failWithSystemError("rename", from + " to " + to);
-  }
-}
-
-// A new file of an unused name in the folder of `beside`, never an existing
-// file nor one a symbolic link points to; "~" and seven letters or digits,
-// ".TMP", which no data file's name can be.
-std::string createTemporaryFile(const std::string& beside, int& fd) {
-  const std::size_t slash = beside.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : beside.substr(0, slash + 1);
-  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-  for (int attempt = 1;; ++attempt) {
-    std::string name = folder + "~";
-    for (int i = 0; i < 7; ++i) {
-      name += letters[pick(random)];
-    }
-    name += ".TMP";
-    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      return name;
-    }
-    if (errno != EEXIST || attempt == 100) {
-      failWithSystemError("create", name);
-    }
-  }
+// One folder and one name there, told apart as a disk blind to case
+// would: a name the program keeps in capitals is the same in small letters.
+bool samePlace(const std::string& first, const std::string& second) {
+  return inOneFolder(first, second) &&
+         ::strcasecmp(baseNameOf(first).c_str(), baseNameOf(second).c_str()) == 0;
 }
 
 class PosixRecordFile : public RecordFile {
@@ -149,7 +80,7 @@ class PosixRecordFile : public RecordFile {
   }
 
   void write(int recordNumber, const RecordBytes& bytes) override {
-    writeAll(fd_.get(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+    writeAll(fd_.get(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
              offsetOf(recordNumber), name_);
   }
 
@@ -224,13 +155,21 @@ ErrorNumber errorNumberFor(int systemError) {
   }
 }
 
+void closeStandardOutput() {
+  if (std::fflush(stdout) != 0) {
+    failWithSystemError("write", "standard output");
+  }
+  Descriptor output(STDOUT_FILENO);
+  closeOrFail(output, "standard output");
+}
+
 std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
   return std::make_unique<PosixRecordFile>(name);
 }
 
-CreatedFile PosixFiles::createTemporaryRecords() {
-  int fd = -1;
-  const std::string name = createTemporaryFile("", fd);
+CreatedFile PosixFiles::createTemporaryRecords(const std::string& replacing) {
+  std::string name;
+  const int fd = createTemporaryFile(linkTarget(replacing), name);
   return {name, std::make_unique<PosixRecordFile>(name, fd)};
 }
 
@@ -248,6 +187,10 @@ bool PosixFiles::exists(const std::string& name) {
 }
 
 std::string PosixFiles::readText(const std::string& name) {
+  return *readTextUpTo(name, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> PosixFiles::readTextUpTo(const std::string& name, std::size_t limit) {
   Descriptor file(openDataFile(name, O_RDONLY));
   std::string text;
   char buffer[4096];
@@ -262,25 +205,24 @@ std::string PosixFiles::readText(const std::string& name) {
     if (done == 0) {
       return text;
     }
+    if (static_cast<std::size_t>(done) > limit - text.size()) {
+      return std::nullopt;
+    }
     text.append(buffer, static_cast<std::size_t>(done));
   }
 }
 
-// Written beside the file and renamed over it, so a failed write leaves
-// the old file whole; the temporary file is removed only while it is ours.
+// A name that leads to no regular file is a pipe, a device or a folder;
+// the node stays, and the folder refuses the open.
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
-  int fd = -1;
-  const std::string temporary = createTemporaryFile(name, fd);
-  Descriptor file(fd);
-  try {
-    writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
-    syncOrFail(file.get(), temporary);
-    renameOrFail(temporary, name);
-  } catch (const ProgramError&) {
-    ::unlink(temporary.c_str());
-    throw;
+  const std::string target = linkTarget(name);
+  struct stat status = {};
+  if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+    return replaceWhole(target, bytes);
   }
-  syncCurrentDirectory();
+  Descriptor file(openOrFail(target, O_WRONLY | O_NOCTTY));
+  writeAll(file.get(), bytes, streamed, target);
+  closeOrFail(file, target);
 }
 
 void PosixFiles::remove(const std::string& name) {
@@ -289,9 +231,26 @@ void PosixFiles::remove(const std::string& name) {
   }
 }
 
+// A link into another folder gets its file there, so the rename stays in
+// one folder and never crosses to another disk.
 void PosixFiles::rename(const std::string& from, const std::string& to) {
-  renameOrFail(from, to);
-  syncCurrentDirectory();
+  const std::string target = linkTarget(to);
+  if (!inOneFolder(from, target)) {
+    replaceWhole(target, readText(from));
+    return remove(from);
+  }
+  renameDurably(from, target);
+}
+
+bool PosixFiles::sameFile(const std::string& first, const std::string& second) {
+  struct stat one = {};
+  struct stat other = {};
+  const bool firstThere = ::stat(first.c_str(), &one) == 0;
+  const bool secondThere = ::stat(second.c_str(), &other) == 0;
+  if (firstThere || secondThere) {
+    return firstThere && secondThere && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+  }
+  return samePlace(linkTarget(first), linkTarget(second));
 }
 
 }  // namespace pantrykeep::platform

@@ -2,16 +2,19 @@ list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
   platform/curses_session.cpp
   platform/data_folder.cpp
+  platform/descriptor.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp
   platform/folder_lock.cpp
   platform/key_decoding.cpp
+  platform/link_target.cpp
   platform/ncurses_keyboard.cpp
   platform/ncurses_terminal.cpp
   platform/posix_files.cpp
   platform/real_devices.cpp
   platform/terminal_bell.cpp
   platform/utf8.cpp
+  platform/whole_file.cpp
 )
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp

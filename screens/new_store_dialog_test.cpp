@@ -28,7 +28,7 @@ class NewStoreTest : public testsupport::StoreTest, protected testsupport::Sampl
   void buildStore(char number) {
     state.closeAll();
     state.currentStoreNumber = number;
-    newStore.emplace(t.files, state.channel1);
+    newStore.emplace(t.files, store::itemFileName(number), state.channel1);
     t.files.setBytes(newStore->name(), built(number));
   }
   void runDialog(int storeCount) { runNewStoreDialog(t.console, state, *newStore, storeCount); }
@@ -153,7 +153,8 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
       devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
-    const store::ReplacementFile newStore(devices.files, store.channel1);
+    const store::ReplacementFile newStore(
+        devices.files, store::itemFileName(store.currentStoreNumber), store.channel1);
     devices.files.setBytes(newStore.name(), built('3'));
     devices.keyboard.typeLine(std::string(1, c.source));
     devices.keyboard.typeLine("Green Grocer");
@@ -184,7 +185,8 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   testsupport::CurrentDirectory inDirectory(directory.path());
   platform::PosixFiles files;
   StoreState store(files);
-  const store::ReplacementFile newStore(files, store.channel1);
+  const store::ReplacementFile newStore(files, store::itemFileName(store.currentStoreNumber),
+                                        store.channel1);
   directory.writeFile(newStore.name(), built('1'));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Green Grocer");

@@ -17,7 +17,7 @@ constexpr int countColumn = 50;
 // one rename, so a failure part-way clears nothing.
 void clearListMarks(console::Console& console, StoreState& state) {
   console::showWorking(console, textColumn, clearingText);
-  ReplacementFile cleared(state.files, state.channel2);
+  ReplacementFile cleared(state.files, itemFileName(state.currentStoreNumber), state.channel2);
   for (int slot = 1; slot <= slotCount; ++slot) {
     state.readRecord(slot);
     if (state.currentRecord.status != 'O') {

@@ -89,7 +89,7 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   const std::string source = itemFileBytes({{2, milk}, {7, apples9}}, tax);
   t.files.setBytes("ITEM1.DAT", source);
   state.currentStoreNumber = '2';
-  const ReplacementFile newStore(t.files, state.channel1);
+  const ReplacementFile newStore(t.files, itemFileName(state.currentStoreNumber), state.channel1);
   t.files.setBytes(newStore.name(), itemFileBytes({}, storeRecord("STORE 2", 0)));
   openCopyFiles(state, '1', newStore.name());
 

@@ -32,7 +32,7 @@ std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreSta
   if (state.channel1) {
     return std::nullopt;
   }
-  ReplacementFile built(state.files, state.channel1);
+  ReplacementFile built(state.files, itemFileName(state.currentStoreNumber), state.channel1);
   buildNewItemFile(console, state);
   return built;
 }

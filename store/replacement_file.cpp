@@ -16,10 +16,10 @@ void replaceItemFile(StoreState& state, const std::string& writtenName) {
   state.channel1 = state.files.openRecords(itemFile);
 }
 
-ReplacementFile::ReplacementFile(platform::Files& files,
+ReplacementFile::ReplacementFile(platform::Files& files, const std::string& replacing,
                                  std::unique_ptr<platform::RecordFile>& channel)
     : files_(&files) {
-  platform::CreatedFile created = files.createTemporaryRecords();
+  platform::CreatedFile created = files.createTemporaryRecords(replacing);
   name_ = std::move(created.name);
   channel = std::move(created.file);
 }

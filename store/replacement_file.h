@@ -23,8 +23,9 @@ void replaceItemFile(StoreState& state, const std::string& writtenName);
 // removed again and the folder is as it was.
 class ReplacementFile {
  public:
-  // Creates it and opens it on `channel`.
-  ReplacementFile(platform::Files& files, std::unique_ptr<platform::RecordFile>& channel);
+  // Creates it beside the file it is to replace and opens it on `channel`.
+  ReplacementFile(platform::Files& files, const std::string& replacing,
+                  std::unique_ptr<platform::RecordFile>& channel);
   ~ReplacementFile();
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile(const ReplacementFile&) = delete;

@@ -60,9 +60,9 @@ std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::strin
   return std::make_unique<Records>(*this, name, inner_.openRecords(name));
 }
 
-platform::CreatedFile FailingFiles::createTemporaryRecords() {
+platform::CreatedFile FailingFiles::createTemporaryRecords(const std::string& replacing) {
   step(FileOperation::open, "~.TMP");
-  platform::CreatedFile created = inner_.createTemporaryRecords();
+  platform::CreatedFile created = inner_.createTemporaryRecords(replacing);
   created.file = std::make_unique<Records>(*this, created.name, std::move(created.file));
   return created;
 }
@@ -73,10 +73,19 @@ bool FailingFiles::exists(const std::string& name) {
 }
 
 std::string FailingFiles::readText(const std::string& name) {
+  stepsOfReading(name);
+  return inner_.readText(name);
+}
+
+std::optional<std::string> FailingFiles::readTextUpTo(const std::string& name, std::size_t limit) {
+  stepsOfReading(name);
+  return inner_.readTextUpTo(name, limit);
+}
+
+void FailingFiles::stepsOfReading(const std::string& name) {
   step(FileOperation::open, name);
   step(FileOperation::read, name);
   step(FileOperation::close, name);
-  return inner_.readText(name);
 }
 
 // Any failing step leaves the old text whole, as the real save does.
@@ -97,6 +106,12 @@ void FailingFiles::remove(const std::string& name) {
 void FailingFiles::rename(const std::string& from, const std::string& to) {
   step(FileOperation::rename, from);
   inner_.rename(from, to);
+}
+
+bool FailingFiles::sameFile(const std::string& first, const std::string& second) {
+  step(FileOperation::stat, first);
+  step(FileOperation::stat, second);
+  return inner_.sameFile(first, second);
 }
 
 }  // namespace pantrykeep::testsupport

@@ -38,12 +38,15 @@ class FailingFiles : public platform::Files {
 
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
   // Counted as an open of "~.TMP", since the name is made only then.
-  platform::CreatedFile createTemporaryRecords() override;
+  platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
+  std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
+  // Counted as two stats.
+  bool sameFile(const std::string& first, const std::string& second) override;
 
  private:
   class Records;
@@ -54,6 +57,7 @@ class FailingFiles : public platform::Files {
   };
   // Counts the operation; throws when it is one to fail.
   void step(FileOperation operation, const std::string& name);
+  void stepsOfReading(const std::string& name);
 
   platform::Files& inner_;
   std::optional<Fault> fault_;
