@@ -243,14 +243,13 @@ void PosixFiles::rename(const std::string& from, const std::string& to) {
 }
 
 bool PosixFiles::sameFile(const std::string& first, const std::string& second) {
-  struct stat one = {};
-  struct stat other = {};
-  const bool firstThere = ::stat(first.c_str(), &one) == 0;
-  const bool secondThere = ::stat(second.c_str(), &other) == 0;
-  if (firstThere || secondThere) {
-    return firstThere && secondThere && one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-  }
-  return samePlace(linkTarget(first), linkTarget(second));
+  const std::string one = linkTarget(first);
+  const std::string other = linkTarget(second);
+  struct stat oneStatus = {};
+  struct stat otherStatus = {};
+  return samePlace(one, other) ||
+         (::stat(one.c_str(), &oneStatus) == 0 && ::stat(other.c_str(), &otherStatus) == 0 &&
+          oneStatus.st_dev == otherStatus.st_dev && oneStatus.st_ino == otherStatus.st_ino);
 }
 
 }  // namespace pantrykeep::platform

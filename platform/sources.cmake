@@ -30,4 +30,5 @@ list(APPEND TEST_SOURCES
   platform/posix_files_test.cpp
   platform/terminal_matrix_end_to_end_test.cpp
   platform/utf8_test.cpp
+  platform/whole_file_test.cpp
 )
