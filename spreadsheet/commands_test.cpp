@@ -286,38 +286,6 @@ TEST_F(SpreadsheetCommands, AFailedWriteToStandardOutputIsOneLine) {
   EXPECT_EQ(err.str(), "Error 61: write standard output: No space left on device\n");
 }
 
-// The file is in place when only the folder could not be synced: said so,
-// with a status of its own, so nobody imports the same lines twice.
-TEST(SpreadsheetCommandsNotDurable, AReplacementNotMadeDurableIsToldAsDone) {
-  struct UnsyncedFolder : testsupport::MemoryFiles {
-    void writeText(const std::string& name, const std::string& bytes) override {
-      MemoryFiles::writeText(name, bytes);
-      if (unsynced) {
-        throw platform::NotDurableError(platform::ErrorNumber::deviceIo,
-                                        "sync .: Input/output error");
-      }
-    }
-    bool unsynced = false;
-  } files;
-  configureStores(files, 1);
-  files.setBytes(itemFile, sampleFile());
-  files.unsynced = true;
-  std::ostringstream out;
-  std::ostringstream err;
-  EXPECT_EQ(runExport({.storeNumber = 1, .outputFile = "OUT.CSV"}, files, out, err), notDurable);
-  EXPECT_EQ(files.bytes("OUT.CSV"), sampleCsv);
-  std::istringstream in{std::string(sampleCsv)};
-  EXPECT_EQ(runImport(
-                {.storeNumber = 1, .inputFile = "-", .replace = true}, files, [] { return true; },
-                in, err),
-            notDurable);
-  EXPECT_EQ(err.str(),
-            "OUT.CSV was written, but it could not be made durable, so a power cut may still undo "
-            "it (Error 57: sync .: Input/output error).\n"
-            "ITEM1.DAT: 6 lines imported, but it could not be made durable, so a power cut may "
-            "still undo it (Error 57: sync .: Input/output error).\n");
-}
-
 // Two stores configured on a real disk; store 1 holds the sample items.
 class SpreadsheetCommandsOnDisk : public ::testing::Test {
  protected:

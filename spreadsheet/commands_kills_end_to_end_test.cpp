@@ -1,0 +1,166 @@
+// The built export and import, killed with SIGKILL before each of their
+// file calls: every store file and the CSV written are as before or as
+// after, and the same command then runs to its end.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "spreadsheet/commands.h"
+#include "testsupport/command_run.h"
+#include "testsupport/memory_files.h"
+#include "testsupport/seeded_stores.h"
+#include "testsupport/temporary_directory.h"
+
+namespace pantrykeep::spreadsheet {
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::map<std::string, std::string>;
+
+constexpr int killedStatus = 128 + SIGKILL;
+
+// Two seeded stores, and the CSV of store 2 as IN.CSV.
+Snapshot startingFolder() {
+  testsupport::MemoryFiles files;
+  testsupport::seedStores(files, 2);
+  std::ostringstream csv;
+  std::ostringstream err;
+  runExport({.storeNumber = 2, .outputFile = "-"}, files, csv, err);
+  files.setBytes("IN.CSV", csv.str());
+  Snapshot folder;
+  for (const std::string& name : files.names()) {
+    folder[name] = files.bytes(name);
+  }
+  return folder;
+}
+
+// The files that matter, leaving out what a killed replacement may leave.
+Snapshot filesIn(const fs::path& folder) {
+  Snapshot found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("~")) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      found[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+  }
+  return found;
+}
+
+testing::AssertionResult eachFileBeforeOrAfter(const Snapshot& now, const Snapshot& before,
+                                               const Snapshot& after) {
+  for (const Snapshot* files : {&now, &before, &after}) {
+    for (const auto& [name, bytes] : *files) {
+      const auto state = [&name = name](const Snapshot& snapshot) {
+        const auto found = snapshot.find(name);
+        return found == snapshot.end() ? std::optional<std::string>() : found->second;
+      };
+      if (state(now) != state(before) && state(now) != state(after)) {
+        return testing::AssertionFailure() << name << " is neither as before nor as after";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// A program built with AddressSanitizer refuses to run when a preloaded
+// library comes before its runtime, which does no harm here.
+std::string sanitizerOptions() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return (given == nullptr ? "" : std::string(given) + ":") + "verify_asan_link_order=0";
+}
+
+class CommandKills {
+ public:
+  explicit CommandKills(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
+    arguments_.insert(arguments_.begin(), PANTRYKEEP_BINARY);
+  }
+
+  // Runs the command once to learn its file calls and what it leaves.
+  int learn() {
+    const testsupport::TemporaryDirectory folder;
+    before_ = write(folder);
+    const fs::path trace = traceFolder_.path() / "calls";
+    const testsupport::CommandResult result =
+        run(folder, {"PANTRYKEEP_CALL_TRACE", trace.string()});
+    EXPECT_EQ(result.status, 0) << result.standardError;
+    after_ = filesIn(folder.path());
+    std::ifstream in(trace);
+    int calls = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++calls;
+    }
+    return calls;
+  }
+
+  testing::AssertionResult killAt(int call) const {
+    const testsupport::TemporaryDirectory folder;
+    write(folder);
+    const testsupport::CommandResult killed =
+        run(folder, {"PANTRYKEEP_KILL_AT", std::to_string(call)});
+    if (killed.status != killedStatus) {
+      return testing::AssertionFailure() << "not killed; status " << killed.status;
+    }
+    if (auto whole = eachFileBeforeOrAfter(filesIn(folder.path()), before_, after_); !whole) {
+      return whole;
+    }
+    const testsupport::CommandResult again = run(folder, {"PANTRYKEEP_KILL_AT", "0"});
+    if (again.status != 0 || filesIn(folder.path()) != after_) {
+      return testing::AssertionFailure() << "the next run did not end as the first: status "
+                                         << again.status << ", " << again.standardError;
+    }
+    return testing::AssertionSuccess();
+  }
+
+ private:
+  Snapshot write(const testsupport::TemporaryDirectory& folder) const {
+    for (const auto& [name, bytes] : startingFolder()) {
+      folder.writeFile(name, bytes);
+    }
+    return filesIn(folder.path());
+  }
+
+  testsupport::CommandResult run(const testsupport::TemporaryDirectory& folder,
+                                 std::pair<std::string, std::string> variable) const {
+    return testsupport::runCommand({.arguments = arguments_,
+                                    .directory = folder.path(),
+                                    .environment = {{"LD_PRELOAD", PANTRYKEEP_KILL_LIBRARY},
+                                                    {"ASAN_OPTIONS", sanitizerOptions()},
+                                                    std::move(variable)}});
+  }
+
+  std::vector<std::string> arguments_;
+  testsupport::TemporaryDirectory traceFolder_;
+  Snapshot before_;
+  Snapshot after_;
+};
+
+TEST(SpreadsheetKillsEndToEnd, AKilledExportOrImportLeavesEveryFileAsBeforeOrAsAfter) {
+  const std::vector<std::string> commands[] = {
+      {"export", "1", "-o", "OUT.CSV"},
+      {"export", "1", "-o", "IN.CSV", "--semicolon"},
+      {"import", "1", "IN.CSV", "--replace"},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.back());
+    CommandKills kills(command);
+    const int calls = kills.learn();
+    ASSERT_GT(calls, 0);
+    for (int call = 1; call <= calls; ++call) {
+      EXPECT_TRUE(kills.killAt(call)) << "killed before call " << call;
+    }
+    std::cout << calls << " kill points\n";
+  }
+}
+
+}  // namespace
+}  // namespace pantrykeep::spreadsheet
