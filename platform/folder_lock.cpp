@@ -12,48 +12,53 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/descriptor.h"
 #include "platform/posix_files.h"
 
 namespace pantrykeep::platform {
 
 namespace {
 
+// What a try found: the descriptor that holds the lock, none where it
+// cannot be held this way, or that another process holds it.
+struct Attempt {
+  int descriptor = -1;
+  bool heldElsewhere = false;
+};
+
+Attempt heldElsewhere() { return {-1, true}; }
+
 // The folder itself, locked, so that copies on other machines sharing it
 // see the lock too; none where one may write the folder but not list it.
-int lockedFolder(const std::string& folder, bool& taken) {
-  taken = true;
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == EACCES) {
-      return -1;
-    }
+Attempt lockFolder(const std::string& folder) {
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0 && errno == EACCES) {
+    return {};
+  }
+  if (directory.get() < 0) {
     failWithSystemError("open", folder);
   }
-  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+  while (::flock(directory.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      return heldElsewhere();
+    }
     if (errno != EINTR) {
-      const int systemError = errno;
-      ::close(descriptor);
-      errno = systemError;
-      if (systemError != EWOULDBLOCK) {
-        failWithSystemError("lock", folder);
-      }
-      taken = false;
-      return -1;
+      failWithSystemError("lock", folder);
     }
   }
-  return descriptor;
+  return {directory.release()};
 }
 
-// A socket bound to a name made of the folder's identity, outside every
-// folder (the abstract names of Linux), which no listing rights stand in
-// the way of: only one process can hold the name.
-int boundFolderName(const std::string& folder, bool& taken) {
+// A socket bound to a name made of the folder's identity, in the abstract
+// names of Linux, outside every folder, so no listing rights stand in the
+// way: only one process at a time can hold the name.
+Attempt bindFolderName(const std::string& folder) {
   struct stat status = {};
   if (::stat(folder.c_str(), &status) != 0) {
     failWithSystemError("open", folder);
   }
-  const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (descriptor < 0) {
+  Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (socket.get() < 0) {
     failWithSystemError("lock", folder);
   }
   sockaddr_un address = {};
@@ -62,32 +67,29 @@ int boundFolderName(const std::string& folder, bool& taken) {
       "pantrykeep-folder-" + std::to_string(status.st_dev) + "-" + std::to_string(status.st_ino);
   std::memcpy(address.sun_path + 1, name.data(), name.size());
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-  taken = ::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-  if (!taken) {
-    const int systemError = errno;
-    ::close(descriptor);
-    errno = systemError;
-    if (systemError != EADDRINUSE) {
-      failWithSystemError("lock", folder);
-    }
-    return -1;
+  if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+    return {socket.release()};
   }
-  return descriptor;
+  if (errno == EADDRINUSE) {
+    return heldElsewhere();
+  }
+  failWithSystemError("lock", folder);
 }
 
 }  // namespace
 
 // Nothing is added to the folder, so no lock file can be left behind.
 std::optional<FolderLock> FolderLock::tryTake(const std::string& folder) {
-  bool taken = false;
-  FolderLock lock(boundFolderName(folder, taken), -1);
-  if (!taken) {
+  const Attempt name = bindFolderName(folder);
+  if (name.heldElsewhere) {
     return std::nullopt;
   }
-  lock.folder_ = lockedFolder(folder, taken);
-  if (!taken) {
+  FolderLock lock(name.descriptor, -1);
+  const Attempt locked = lockFolder(folder);
+  if (locked.heldElsewhere) {
     return std::nullopt;
   }
+  lock.folder_ = locked.descriptor;
   return lock;
 }
 

@@ -36,7 +36,7 @@ using FolderLockTaker = std::function<bool()>;
 using platform::folderInUseMessage;
 
 // The largest CSV an import reads: far more than a store's 362 lines.
-constexpr std::size_t inputLimit = 1 << 20;
+constexpr std::size_t inputLimit = 256 * 1024;
 // The exit status when the file took its new place, but the change could
 // not be made durable.
 constexpr int notDurable = 3;

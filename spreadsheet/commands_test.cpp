@@ -263,13 +263,13 @@ TEST_F(SpreadsheetCommands, InputBeyondTheBoundIsRefusedWithOneLine) {
   err.str("");
   EXPECT_EQ(importText(atBound + "\n"), 1);
   EXPECT_EQ(err.str(),
-            "Standard input holds more than 1048576 bytes, more than a store's items can fill; "
+            "Standard input holds more than 262144 bytes, more than a store's items can fill; "
             "ITEM1.DAT was not changed.\n");
   files.setBytes("BIG.CSV", atBound + "\n");
   err.str("");
   std::istringstream none;
   EXPECT_EQ(runImport({.storeNumber = 1, .inputFile = "BIG.CSV"}, files, takeLock, none, err), 1);
-  EXPECT_TRUE(err.str().starts_with("BIG.CSV holds more than 1048576 bytes")) << err.str();
+  EXPECT_TRUE(err.str().starts_with("BIG.CSV holds more than 262144 bytes")) << err.str();
   EXPECT_EQ(files.bytes(itemFile), sampleFile());
 }
 

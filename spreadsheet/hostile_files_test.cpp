@@ -118,7 +118,7 @@ TEST_F(HostileFiles, EndlessStandardInputIsCutAtTheBound) {
                 {.storeNumber = 1, .inputFile = "-"}, files, [] { return true; }, zeros, err),
             1);
   EXPECT_EQ(err.str(),
-            "Standard input holds more than 1048576 bytes, more than a store's items can fill; "
+            "Standard input holds more than 262144 bytes, more than a store's items can fill; "
             "ITEM1.DAT was not changed.\n");
   EXPECT_EQ(directory.readFile("ITEM1.DAT"), store1);
 }
