@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "platform/descriptor.h"
@@ -16,7 +17,7 @@ namespace pantrykeep::platform {
 
 namespace {
 
-int createUnusedFile(const std::string& beside, std::string& name) {
+int createUnusedFile(const std::string& beside, mode_t mode, std::string& name) {
   constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
@@ -26,7 +27,7 @@ int createUnusedFile(const std::string& beside, std::string& name) {
       base += letters[pick(random)];
     }
     name = siblingOf(beside, base + ".TMP");
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0) {
       return fd;
     }
@@ -36,13 +37,17 @@ int createUnusedFile(const std::string& beside, std::string& name) {
   }
 }
 
+std::optional<struct stat> statusOf(const std::string& path) {
+  struct stat status = {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  return status;
+}
+
 // The owner and group first, since a change of owner may clear the mode's
 // set-id bits; one who may not give the file away keeps it as their own.
-void takeOwnershipOf(int fd, const std::string& replacing, const std::string& name) {
-  struct stat replaced = {};
-  if (::stat(replacing.c_str(), &replaced) != 0) {
-    return;
-  }
+void takeOwnershipOf(int fd, const struct stat& replaced, const std::string& name) {
   if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && errno != EPERM) {
     failWithSystemError("chown", name);
   }
@@ -75,10 +80,14 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
+// Private until it has the mode of the file it replaces.
 int createTemporaryFile(const std::string& replacing, std::string& name) {
-  Descriptor file(createUnusedFile(replacing, name));
+  const std::optional<struct stat> replaced = statusOf(replacing);
+  Descriptor file(createUnusedFile(replacing, replaced ? 0600 : 0644, name));
   try {
-    takeOwnershipOf(file.get(), replacing, name);
+    if (replaced) {
+      takeOwnershipOf(file.get(), *replaced, name);
+    }
   } catch (const ProgramError&) {
     ::unlink(name.c_str());
     throw;
@@ -87,12 +96,12 @@ int createTemporaryFile(const std::string& replacing, std::string& name) {
 }
 
 void renameDurably(const std::string& from, const std::string& to) {
-  {
+  if (const std::optional<struct stat> replaced = statusOf(to)) {
     const Descriptor file(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
       failWithSystemError("open", from);
     }
-    takeOwnershipOf(file.get(), to, from);
+    takeOwnershipOf(file.get(), *replaced, from);
   }
   renameOrFail(from, to);
   syncFolderOf(to);
