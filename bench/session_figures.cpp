@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/configuration.h"
 #include "bench/full_store.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/pty_session.h"
 
@@ -82,9 +82,9 @@ Run runProgram(const std::string& binary) {
   PtySession session(PtyOptions{.binary = binary});
   // Written before the clock starts.
   pantrykeep::testsupport::MemoryFiles files;
-  pantrykeep::app::writeConfiguration(files, pantrykeep::bench::nineStores());
-  session.writeFile(pantrykeep::app::configurationFileName,
-                    files.bytes(pantrykeep::app::configurationFileName));
+  pantrykeep::store::writeConfiguration(files, pantrykeep::bench::nineStores());
+  session.writeFile(pantrykeep::store::configurationFileName,
+                    files.bytes(pantrykeep::store::configurationFileName));
   for (int store = 1; store <= 9; ++store) {
     session.writeFile("ITEM" + std::to_string(store) + ".DAT",
                       pantrykeep::bench::fullStoreBytes(store));

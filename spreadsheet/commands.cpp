@@ -5,9 +5,9 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
-#include "app/configuration.h"
 #include "platform/file_printer.h"
 #include "platform/files.h"
 #include "platform/posix_files.h"
@@ -17,6 +17,8 @@
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
 #include "spreadsheet/item_csv.h"
+#include "store/configuration.h"
+#include "store/item_table.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::spreadsheet {
@@ -28,9 +30,9 @@ constexpr std::size_t shownProblems = 50;
 
 // False, telling `err` why, unless the store is one of the configured.
 bool isConfigured(int storeNumber, platform::Files& files, std::ostream& err) {
-  app::Configuration configuration;
-  if (!app::readConfiguration(files, configuration)) {
-    err << "No stores are configured: " << app::configurationFileName
+  store::Configuration configuration;
+  if (!store::readConfiguration(files, configuration)) {
+    err << "No stores are configured: " << store::configurationFileName
         << " is missing or cannot be read.\n";
     return false;
   }
@@ -46,24 +48,23 @@ std::string itemFileName(int storeNumber) {
   return store::itemFileName(static_cast<char>('0' + storeNumber));
 }
 
-// The bytes of the store's item file; none, telling `err`, before the
+// The records of the store's item file; none, telling `err`, before the
 // program has built it.
-std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files,
-                                         std::ostream& err) {
-  const std::string name = itemFileName(storeNumber);
-  std::string bytes = files.exists(name) ? files.readText(name) : "";
-  if (bytes.empty()) {
-    err << "Store " << storeNumber << " has no item file " << name
+std::optional<store::ItemTable> itemTable(int storeNumber, platform::Files& files,
+                                          std::ostream& err) {
+  std::optional<store::ItemTable> table =
+      store::readItemTable(files, static_cast<char>('0' + storeNumber));
+  if (!table) {
+    err << "Store " << storeNumber << " has no item file " << itemFileName(storeNumber)
         << " yet: start Pantrykeep once to build it.\n";
-    return std::nullopt;
   }
-  return bytes;
+  return table;
 }
 
 // An export over the configuration, a store file or the printer would
 // destroy what the program keeps, so those files are refused under any name.
 bool isProgramFile(const std::string& name, platform::Files& files) {
-  std::vector<std::string> programFiles = {std::string(app::configurationFileName),
+  std::vector<std::string> programFiles = {std::string(store::configurationFileName),
                                            std::string(platform::defaultPrinterPath)};
   for (char store = '1'; store <= '9'; ++store) {
     programFiles.push_back(store::itemFileName(store));
@@ -149,10 +150,9 @@ struct Imported {
 };
 
 // The item file after the import, or none when `err` was told why not.
-std::optional<Imported> importedFile(const std::string& fileBytes, const std::string& csv,
-                                     bool replace, std::ostream& err) {
+std::optional<Imported> importedFile(store::ItemTable table, const std::string& csv, bool replace,
+                                     std::ostream& err) {
   CheckedImport checked = checkImport(parseCsv(csv));
-  ItemTable table = itemTableOf(fileBytes);
   std::string problem;
   if (checked.problems.empty() && !mergeLines(table, checked.lines, replace, problem)) {
     checked.problems.push_back(problem);
@@ -161,7 +161,7 @@ std::optional<Imported> importedFile(const std::string& fileBytes, const std::st
     tellProblems(checked.problems, err);
     return std::nullopt;
   }
-  return Imported{fileBytesOf(table), checked.lines.size()};
+  return Imported{store::fileBytesOf(table), checked.lines.size()};
 }
 
 }  // namespace
@@ -176,12 +176,12 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
     if (!isConfigured(options.storeNumber, files, err)) {
       return failed;
     }
-    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
-    if (!itemFile) {
+    const auto table = itemTable(options.storeNumber, files, err);
+    if (!table) {
       return failed;
     }
     const std::string csv =
-        itemCsv(itemTableOf(*itemFile), options.onListOnly, options.semicolon ? semicolon : comma);
+        itemCsv(*table, options.onListOnly, options.semicolon ? semicolon : comma);
     if (isStandardOutput(options.outputFile)) {
       writeStandardOutput(csv, out);
     } else if (isProgramFile(options.outputFile, files)) {
@@ -213,8 +213,8 @@ int runImport(const ImportOptions& options, platform::Files& files,
       err << folderInUseMessage << "\n";
       return failed;
     }
-    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
-    if (!itemFile) {
+    auto table = itemTable(options.storeNumber, files, err);
+    if (!table) {
       return failed;
     }
     const std::optional<std::string> csv = inputText(options, files, in);
@@ -223,7 +223,7 @@ int runImport(const ImportOptions& options, platform::Files& files,
           << " bytes, more than a store's items can fill; " << name << " was not changed.\n";
       return failed;
     }
-    const auto imported = importedFile(*itemFile, *csv, options.replace, err);
+    const auto imported = importedFile(std::move(*table), *csv, options.replace, err);
     if (!imported) {
       err << name << " was not changed.\n";
       return failed;

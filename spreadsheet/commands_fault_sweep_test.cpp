@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/configuration.h"
 #include "platform/program_error.h"
 #include "spreadsheet/commands.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/memory_files.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/configuration.h"
 #include "platform/posix_files.h"
 #include "spreadsheet/commands.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/seeded_stores.h"
 #include "testsupport/temporary_directory.h"

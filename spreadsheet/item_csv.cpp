@@ -53,13 +53,13 @@ std::string itemLine(int slot, const store::ItemRecord& record, char separator) 
 
 std::string flagText(char flag) { return flag == 'Y' || flag == 'N' ? std::string(1, flag) : ""; }
 
-std::string itemCsv(const ItemTable& table, bool onListOnly, char separator) {
+std::string itemCsv(const store::ItemTable& table, bool onListOnly, char separator) {
   std::string csv =
       csvLine(std::vector<std::string>(columnNames.begin(), columnNames.end()), separator);
   csv += storeLine(table[store::storeRecordNumber], separator);
   for (int slot = 1; slot <= store::slotCount; ++slot) {
     const store::ItemRecord& record = table[slot];
-    if (record.status == 'U' && (!onListOnly || record.onList == 'Y')) {
+    if (store::isInUse(record) && (!onListOnly || record.onList == 'Y')) {
       csv += itemLine(slot, record, separator);
     }
   }

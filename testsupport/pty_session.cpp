@@ -166,19 +166,19 @@ PtySession::~PtySession() {
   }
 }
 
-app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
-                                 const std::array<std::int16_t, 4>& storeOrder) {
-  app::Configuration made;
+store::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                   const std::array<std::int16_t, 4>& storeOrder) {
+  store::Configuration made;
   made.colorMonitor = colorMonitor;
   made.storeCount = storeCount;
   made.storeOrder.numbers = storeOrder;
   return made;
 }
 
-void PtySession::writeConfiguration(const app::Configuration& configuration) const {
+void PtySession::writeConfiguration(const store::Configuration& configuration) const {
   MemoryFiles files;
-  app::writeConfiguration(files, configuration);
-  writeFile(app::configurationFileName, files.bytes(app::configurationFileName));
+  store::writeConfiguration(files, configuration);
+  writeFile(store::configurationFileName, files.bytes(store::configurationFileName));
 }
 
 void PtySession::writeFolder(const ProgramFolder& folder) const {

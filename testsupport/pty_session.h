@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::testsupport {
@@ -44,15 +44,15 @@ struct PtyOptions {
 // What the program finds in its folder when it starts. Without a
 // configuration it starts as on a first run.
 struct ProgramFolder {
-  std::optional<app::Configuration> configuration{};
+  std::optional<store::Configuration> configuration{};
   // Whole item files by store number.
   std::map<char, std::string> itemFiles{};
 };
 
 // The answers of the set-up screen; the comparison order lists store
 // numbers, 0 for none.
-app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
-                                 const std::array<std::int16_t, 4>& storeOrder = {});
+store::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                   const std::array<std::int16_t, 4>& storeOrder = {});
 
 // The built program on a pseudo-terminal, in a fresh directory of its own,
 // its output read by a real terminal emulator. Waits poll the output up to
@@ -125,7 +125,7 @@ class PtySession {
  private:
   struct Emulator;
   // PKEEP.CFG with the bytes the program itself would write.
-  void writeConfiguration(const app::Configuration& configuration) const;
+  void writeConfiguration(const store::Configuration& configuration) const;
   // True once `done` holds, false when the limit or the output ends first.
   bool poll(const std::function<bool()>& done, std::chrono::milliseconds limit);
   testing::AssertionResult verdict(bool found, const std::string& missing) const;
