@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/link_target.h"
+#include "platform/file_paths.h"
 #include "platform/program_error.h"
 
 namespace pantrykeep::platform {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/descriptor.h"
-#include "platform/link_target.h"
+#include "platform/file_paths.h"
 #include "platform/whole_file.h"
 
 namespace pantrykeep::platform {

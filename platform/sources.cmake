@@ -4,10 +4,10 @@ list(APPEND CORE_SOURCES
   platform/data_folder.cpp
   platform/descriptor.cpp
   platform/end_signals.cpp
+  platform/file_paths.cpp
   platform/file_printer.cpp
   platform/folder_lock.cpp
   platform/key_decoding.cpp
-  platform/link_target.cpp
   platform/ncurses_keyboard.cpp
   platform/ncurses_terminal.cpp
   platform/posix_files.cpp
@@ -21,6 +21,7 @@ list(APPEND TEST_SOURCES
   platform/cp437_test.cpp
   platform/data_folder_test.cpp
   platform/end_signals_test.cpp
+  platform/file_paths_test.cpp
   platform/file_printer_test.cpp
   platform/files_contract_test.cpp
   platform/folder_lock_end_to_end_test.cpp

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "platform/descriptor.h"
-#include "platform/link_target.h"
+#include "platform/file_paths.h"
 #include "platform/posix_files.h"
 
 namespace pantrykeep::platform {

@@ -1,4 +1,4 @@
-#include "platform/link_target.h"
+#include "platform/file_paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

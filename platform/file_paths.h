@@ -4,6 +4,8 @@
 
 namespace pantrykeep::platform {
 
+// Paths on the disk, taken apart and followed.
+
 // The path a name leads to through its symbolic links, hop by hop, a
 // relative link read from the link's own folder; the name itself when it
 // is no link. A link with nothing behind it leads to where a write would
