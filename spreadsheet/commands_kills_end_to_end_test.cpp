@@ -3,6 +3,7 @@
 // after, and the same command then runs to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,8 @@ using Snapshot = std::map<std::string, std::string>;
 
 constexpr int killedStatus = 128 + SIGKILL;
 
-// Two seeded stores, and the CSV of store 2 as IN.CSV.
+// Two seeded stores, and the CSV of store 2 as IN.CSV, with an empty
+// folder SUB beside them.
 Snapshot startingFolder() {
   testsupport::MemoryFiles files;
   testsupport::seedStores(files, 2);
@@ -43,14 +45,15 @@ Snapshot startingFolder() {
   return folder;
 }
 
-// The files that matter, leaving out what a killed replacement may leave.
+// The files that matter, by their path in the folder, leaving out what a
+// killed replacement may leave.
 Snapshot filesIn(const fs::path& folder) {
   Snapshot found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with("~")) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file() && !entry.path().filename().string().starts_with("~")) {
       std::ifstream in(entry.path(), std::ios::binary);
-      found[name] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      found[fs::relative(entry.path(), folder).string()] = {std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>()};
     }
   }
   return found;
@@ -85,8 +88,9 @@ class CommandKills {
     arguments_.insert(arguments_.begin(), PANTRYKEEP_BINARY);
   }
 
-  // Runs the command once to learn its file calls and what it leaves.
-  int learn() {
+  // Runs the command once to learn its file calls and what it leaves; the
+  // calls, one line each: the call's name, then its file.
+  std::vector<std::string> learn() {
     const testsupport::TemporaryDirectory folder;
     before_ = write(folder);
     const fs::path trace = traceFolder_.path() / "calls";
@@ -95,9 +99,9 @@ class CommandKills {
     EXPECT_EQ(result.status, 0) << result.standardError;
     after_ = filesIn(folder.path());
     std::ifstream in(trace);
-    int calls = 0;
+    std::vector<std::string> calls;
     for (std::string line; std::getline(in, line);) {
-      ++calls;
+      calls.push_back(line);
     }
     return calls;
   }
@@ -123,6 +127,7 @@ class CommandKills {
 
  private:
   Snapshot write(const testsupport::TemporaryDirectory& folder) const {
+    fs::create_directory(folder.path() / "SUB");
     for (const auto& [name, bytes] : startingFolder()) {
       folder.writeFile(name, bytes);
     }
@@ -148,18 +153,27 @@ TEST(SpreadsheetKillsEndToEnd, AKilledExportOrImportLeavesEveryFileAsBeforeOrAsA
   const std::vector<std::string> commands[] = {
       {"export", "1", "-o", "OUT.CSV"},
       {"export", "1", "-o", "IN.CSV", "--semicolon"},
+      {"export", "1", "-o", "SUB/OUT.CSV"},
       {"import", "1", "IN.CSV", "--replace"},
   };
   for (const auto& command : commands) {
     SCOPED_TRACE(command.back());
     CommandKills kills(command);
-    const int calls = kills.learn();
+    const int calls = static_cast<int>(kills.learn().size());
     ASSERT_GT(calls, 0);
     for (int call = 1; call <= calls; ++call) {
       EXPECT_TRUE(kills.killAt(call)) << "killed before call " << call;
     }
     std::cout << calls << " kill points\n";
   }
+}
+
+// Only once the folder that holds the new name is synced is the rename
+// durable.
+TEST(SpreadsheetKillsEndToEnd, AnExportSyncsTheFolderItWritesIn) {
+  const std::vector<std::string> calls = CommandKills({"export", "1", "-o", "SUB/OUT.CSV"}).learn();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "sync SUB"), calls.end());
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "sync ."), calls.end());
 }
 
 }  // namespace
