@@ -49,10 +49,11 @@ class Files {
   virtual std::string readText(const std::string& name) = 0;
   // As readText, or none when the file holds more than `limit` bytes.
   virtual std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) = 0;
-  // Creates or replaces a regular file with exactly these bytes, all or
-  // nothing, keeping its mode; through a symbolic link, the file the link
-  // names. A pipe or a device there is written to as it is.
+  // Creates or replaces the file with exactly these bytes, all or nothing,
+  // keeping its mode; through a symbolic link, the file the link names.
   virtual void writeText(const std::string& name, const std::string& bytes) = 0;
+  // As writeText, but a pipe or a device there is written to as it is.
+  virtual void writeOutput(const std::string& name, const std::string& bytes) = 0;
   virtual void remove(const std::string& name) = 0;
   // Replaces `to` atomically when it exists (through a symbolic link, the
   // file the link names), and makes the change durable.

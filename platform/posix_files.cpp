@@ -212,12 +212,16 @@ std::optional<std::string> PosixFiles::readTextUpTo(const std::string& name, std
   }
 }
 
-// A name that leads to no regular file is a pipe, a device or a folder;
-// the node stays, and the folder refuses the open.
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
+  replaceWhole(linkTarget(name), bytes);
+}
+
+// A name that leads to neither a regular file nor a folder is a pipe or a
+// device, and the node stays.
+void PosixFiles::writeOutput(const std::string& name, const std::string& bytes) {
   const std::string target = linkTarget(name);
   struct stat status = {};
-  if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+  if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
     return replaceWhole(target, bytes);
   }
   Descriptor file(openOrFail(target, O_WRONLY | O_NOCTTY));

@@ -28,6 +28,7 @@ class PosixFiles : public Files {
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
   bool sameFile(const std::string& first, const std::string& second) override;

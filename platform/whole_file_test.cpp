@@ -1,5 +1,6 @@
 // Whole-file replacements as the POSIX files make them: the file keeps its
-// mode and its links, and what is not a regular file is written as it is.
+// mode and its links, and an output that is no regular file is written as
+// it is.
 #include "platform/whole_file.h"
 
 #include <gtest/gtest.h>
@@ -120,28 +121,37 @@ TEST_F(WholeFile, TheTemporaryFileIsMadeBesideTheFileALinkNames) {
   EXPECT_TRUE(fs::exists(created.name));
 }
 
-TEST_F(WholeFile, APipeOrADeviceIsWrittenAsItIsAndStays) {
+TEST_F(WholeFile, AnOutputThatIsAPipeOrADeviceIsWrittenAsItIsAndStays) {
   ASSERT_EQ(::mkfifo("PIPE", 0644), 0);
   std::string piped;
   std::thread reader([&] {
     std::ifstream in("PIPE", std::ios::binary);
     piped.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   });
-  files.writeText("PIPE", "through the pipe");
+  files.writeOutput("PIPE", "through the pipe");
   reader.join();
   EXPECT_EQ(piped, "through the pipe");
   EXPECT_TRUE(fs::is_fifo("PIPE"));
   fs::create_symlink("/dev/null", "NULL");
-  files.writeText("NULL", "gone");
+  files.writeOutput("NULL", "gone");
   EXPECT_TRUE(fs::is_symlink("NULL"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   if (fs::exists("/dev/full")) {
-    EXPECT_EQ(failureOf([&] { files.writeText("/dev/full", "x"); }), ErrorNumber::diskFull);
+    EXPECT_EQ(failureOf([&] { files.writeOutput("/dev/full", "x"); }), ErrorNumber::diskFull);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
   fs::create_directory("FOLDER");
-  EXPECT_EQ(failureOf([&] { files.writeText("FOLDER", "x"); }), ErrorNumber::badFileMode);
+  EXPECT_EQ(failureOf([&] { files.writeOutput("FOLDER", "x"); }), ErrorNumber::badFileMode);
   EXPECT_EQ(namesIn("."), (std::set<std::string>{"FOLDER", "NULL", "PIPE"}));
+}
+
+// A data file is only ever a regular file: whatever else stands at its
+// name, a whole new file takes its place.
+TEST_F(WholeFile, SavedTextTakesThePlaceOfAPipe) {
+  ASSERT_EQ(::mkfifo("PKEEP.CFG", 0644), 0);
+  files.writeText("PKEEP.CFG", "saved");
+  EXPECT_TRUE(fs::is_regular_file("PKEEP.CFG"));
+  EXPECT_EQ(directory.readFile("PKEEP.CFG"), "saved");
 }
 
 TEST_F(WholeFile, TheSameFileIsFoundUnderAnySpelling) {

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp437_text.h"
 #include "platform/file_printer.h"
 #include "platform/files.h"
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
-#include "spreadsheet/cp437_text.h"
 #include "spreadsheet/csv_table.h"
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
@@ -75,7 +75,7 @@ bool isProgramFile(const std::string& name, platform::Files& files) {
 }
 
 std::string errorText(const platform::ProgramError& error) {
-  return "Error " + std::to_string(error.code()) + ": " + terminalSafe(error.what());
+  return "Error " + std::to_string(error.code()) + ": " + platform::terminalSafe(error.what());
 }
 
 int tellFailure(const platform::ProgramError& error, std::ostream& err) {
@@ -94,11 +94,11 @@ int tellNotDurable(const std::string& done, const platform::NotDurableError& err
 bool isStandardOutput(const std::string& name) { return name.empty() || name == "-"; }
 
 std::string inputName(const std::string& name) {
-  return name == "-" ? "Standard input" : terminalSafe(name);
+  return name == "-" ? "Standard input" : platform::terminalSafe(name);
 }
 
 std::string outputName(const std::string& name) {
-  return isStandardOutput(name) ? "standard output" : terminalSafe(name);
+  return isStandardOutput(name) ? "standard output" : platform::terminalSafe(name);
 }
 
 void writeStandardOutput(const std::string& csv, std::ostream& out) {
@@ -137,7 +137,7 @@ std::optional<std::string> inputText(const ImportOptions& options, platform::Fil
 void tellProblems(const std::vector<std::string>& problems, std::ostream& err) {
   const std::size_t shown = std::min(problems.size(), shownProblems);
   for (std::size_t i = 0; i < shown; ++i) {
-    err << terminalSafe(problems[i]) << "\n";
+    err << platform::terminalSafe(problems[i]) << "\n";
   }
   if (problems.size() > shown) {
     err << "... and " << problems.size() - shown << " more problems.\n";
@@ -189,7 +189,7 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
           << " is one of Pantrykeep's own files; export to another name.\n";
       return failed;
     } else {
-      files.writeText(options.outputFile, csv);
+      files.writeOutput(options.outputFile, csv);
     }
     return 0;
   } catch (const platform::NotDurableError& error) {

@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   spreadsheet/commands.cpp
-  spreadsheet/cp437_text.cpp
   spreadsheet/csv_table.cpp
   spreadsheet/import_check.cpp
   spreadsheet/import_merge.cpp
@@ -11,7 +10,6 @@ list(APPEND TEST_SOURCES
   spreadsheet/commands_fault_sweep_test.cpp
   spreadsheet/commands_kills_end_to_end_test.cpp
   spreadsheet/commands_test.cpp
-  spreadsheet/cp437_text_test.cpp
   spreadsheet/csv_table_test.cpp
   spreadsheet/hostile_files_test.cpp
   spreadsheet/import_check_test.cpp

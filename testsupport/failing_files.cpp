@@ -90,12 +90,21 @@ void FailingFiles::stepsOfReading(const std::string& name) {
 
 // Any failing step leaves the old text whole, as the real save does.
 void FailingFiles::writeText(const std::string& name, const std::string& bytes) {
+  stepsOfSaving(name);
+  inner_.writeText(name, bytes);
+}
+
+void FailingFiles::writeOutput(const std::string& name, const std::string& bytes) {
+  stepsOfSaving(name);
+  inner_.writeOutput(name, bytes);
+}
+
+void FailingFiles::stepsOfSaving(const std::string& name) {
   for (const FileOperation operation :
        {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close,
         FileOperation::rename}) {
     step(operation, name);
   }
-  inner_.writeText(name, bytes);
 }
 
 void FailingFiles::remove(const std::string& name) {

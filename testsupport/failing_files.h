@@ -43,6 +43,8 @@ class FailingFiles : public platform::Files {
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // Counted as writeText.
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
   // Counted as two stats.
@@ -58,6 +60,7 @@ class FailingFiles : public platform::Files {
   // Counts the operation; throws when it is one to fail.
   void step(FileOperation operation, const std::string& name);
   void stepsOfReading(const std::string& name);
+  void stepsOfSaving(const std::string& name);
 
   platform::Files& inner_;
   std::optional<Fault> fault_;

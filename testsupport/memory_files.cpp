@@ -118,6 +118,10 @@ void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
   files_[name] = std::make_shared<std::string>(bytes);
 }
 
+void MemoryFiles::writeOutput(const std::string& name, const std::string& bytes) {
+  writeText(name, bytes);
+}
+
 void MemoryFiles::remove(const std::string& name) {
   if (files_.erase(name) == 0) {
     throw ProgramError(ErrorNumber::fileNotFound, name + " not found");

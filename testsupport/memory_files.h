@@ -23,6 +23,8 @@ class MemoryFiles : public platform::Files {
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // No pipes or devices here: as writeText.
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
   // One name is one file here, whatever the case of its letters.
