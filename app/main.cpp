@@ -1,10 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "app/start_up.h"
+#include "platform/data_folder.h"
 #include "platform/folder_lock.h"
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
@@ -12,6 +17,18 @@
 #include "spreadsheet/commands.h"
 
 namespace {
+
+// The fatal stop's line waits until the terminal is released, so the screen
+// keeps its message and the line stands below it.
+int runOnTerminal(const pantrykeep::app::RunOptions& options) {
+  pantrykeep::app::ProgramEnd end;
+  {
+    pantrykeep::platform::RealDevices real(options.printerPath);
+    end = pantrykeep::app::runProgram(real.devices());
+  }
+  std::fputs(end.errorLine.c_str(), stderr);
+  return end.exitStatus;
+}
 
 // Two copies in one folder would overwrite each other's records, so the
 // second one leaves before it touches the terminal or any file.
@@ -23,8 +40,7 @@ int runAlone(const pantrykeep::app::RunOptions& options) {
     return 1;
   }
   try {
-    pantrykeep::platform::RealDevices real(options.printerPath);
-    return pantrykeep::app::runProgram(real.devices());
+    return runOnTerminal(options);
   } catch (const std::runtime_error& error) {
     // Only a terminal that cannot be used gets here, before anything is drawn.
     std::fprintf(stderr, "pantrykeep: %s\n", error.what());
@@ -60,7 +76,24 @@ int runExport(const pantrykeep::spreadsheet::ExportOptions& options) {
   return status;
 }
 
-int runCommand(const pantrykeep::app::CommandLine& commandLine) {
+// Every program of the family works in the same folder, so all find the same
+// files; a CSV named on the command line stays the caller's.
+void enterChosenDataFolder(pantrykeep::app::CommandLine& commandLine) {
+  const std::optional<std::string> folder = pantrykeep::platform::chooseDataFolder(
+      commandLine.dataFolder, std::getenv(pantrykeep::platform::dataFolderVariable));
+  if (!folder) {
+    return;
+  }
+  std::error_code error;
+  const std::filesystem::path callerFolder = std::filesystem::current_path(error);
+  if (!error && !std::filesystem::equivalent(*folder, callerFolder, error)) {
+    pantrykeep::app::anchorCallerPaths(commandLine, callerFolder);
+  }
+  pantrykeep::platform::enterDataFolder(*folder);
+}
+
+int runCommand(pantrykeep::app::CommandLine commandLine) {
+  enterChosenDataFolder(commandLine);
   using Command = pantrykeep::app::CommandLine::Command;
   switch (commandLine.command) {
     case Command::exportItems:

@@ -1,15 +1,13 @@
 // Every file operation of an export to a file and of an import is failed
-// in turn, and the folder sync after each replacement: a failure is one
-// line and status 1 (3 when the file is in place but not durable), and
-// every data file and the CSV written are as before or as after.
+// in turn, the folder sync after the replacement among them: a failure is
+// one line and status 1 (3 when only that sync failed, the file being in
+// place), and every store file and the CSV are as before or as after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <iostream>
-#include <iterator>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,80 +15,27 @@
 
 #include "platform/program_error.h"
 #include "spreadsheet/commands.h"
-#include "store/configuration.h"
-#include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/seeded_stores.h"
+#include "testsupport/store_snapshot.h"
 
 namespace pantrykeep::spreadsheet {
 namespace {
 
 using testsupport::FailingFiles;
+using testsupport::FileOperation;
+using testsupport::FileSnapshot;
 using testsupport::MemoryFiles;
-using Snapshot = std::map<std::string, std::string>;
 
 constexpr const char* csvFile = "OUT.CSV";
-
-// Every file there is: the data files, the CSV and any leftover.
-Snapshot snapshotOf(const MemoryFiles& files) {
-  Snapshot found;
-  for (const std::string& name : files.names()) {
-    found[name] = files.bytes(name);
-  }
-  return found;
-}
-
-testing::AssertionResult beforeOrAfter(const Snapshot& now, const Snapshot& before,
-                                       const Snapshot& after) {
-  if (now == before || now == after) {
-    return testing::AssertionSuccess();
-  }
-  auto failure = testing::AssertionFailure() << "files neither as before nor as after:";
-  for (const auto& [name, bytes] : now) {
-    const bool asBefore = before.count(name) > 0 && before.at(name) == bytes;
-    const bool asAfter = after.count(name) > 0 && after.at(name) == bytes;
-    failure << " " << name << (asBefore ? "=before" : asAfter ? "=after" : "=other");
-  }
-  return failure;
-}
-
-// The folder a replacement lands in cannot be synced at the chosen one
-// (counted from 1); the replacement itself is made.
-struct UnsyncedFolder : MemoryFiles {
-  void writeText(const std::string& name, const std::string& bytes) override {
-    MemoryFiles::writeText(name, bytes);
-    syncFolder();
-  }
-  void rename(const std::string& from, const std::string& to) override {
-    MemoryFiles::rename(from, to);
-    syncFolder();
-  }
-  void syncFolder() {
-    if (counting && ++replacements == failing) {
-      throw platform::NotDurableError(platform::ErrorNumber::deviceIo,
-                                      "sync .: Input/output error");
-    }
-  }
-
-  bool counting = false;
-  int failing = 0;
-  int replacements = 0;
-};
-
-struct Outcome {
-  int status = -1;
-  std::string told;
-  Snapshot before;
-  Snapshot files;
-};
-
-using Command = std::function<int(platform::Files&, std::ostream& err)>;
 
 struct Operation {
   const char* name;
   std::function<void(MemoryFiles&)> prepare;
-  Command run;
+  std::function<int(platform::Files&, std::ostream& err)> run;
+  // What it tells when only the folder sync after its replacement fails.
+  const char* toldNotDurable;
 };
 
 int exportToFile(platform::Files& files, std::ostream& err) {
@@ -106,72 +51,94 @@ int importFromFile(platform::Files& files, std::ostream& err) {
       err);
 }
 
+constexpr const char* exportNotDurable =
+    "OUT.CSV was written, but it could not be made durable, so a power cut may still undo it "
+    "(Error 57: injected at .).\n";
+
 const Operation operations[] = {
-    {"export to a new file", [](MemoryFiles& files) { files.remove(csvFile); }, exportToFile},
+    {"export to a new file", [](MemoryFiles& files) { files.remove(csvFile); }, exportToFile,
+     exportNotDurable},
     {"export over an older file", [](MemoryFiles& files) { files.setBytes(csvFile, "older\r\n"); },
-     exportToFile},
-    {"import from a file", [](MemoryFiles&) {}, importFromFile},
+     exportToFile, exportNotDurable},
+    {"import from a file", [](MemoryFiles&) {}, importFromFile,
+     "ITEM1.DAT: 3 lines imported, but it could not be made durable, so a power cut may still "
+     "undo it (Error 57: injected at .).\n"},
+};
+
+struct Outcome {
+  int status = -1;
+  std::string told;
+  FileSnapshot before;
+  FileSnapshot files;
+  bool failed = false;
+  std::vector<FailingFiles::Step> steps;
 };
 
 // Two seeded stores with the CSV of store 2 beside them, then the
-// operation's own set-up.
-void prepare(MemoryFiles& files, const Operation& operation) {
+// operation's own set-up; then the operation through failing files that
+// `arm` sets.
+Outcome run(const Operation& operation, const std::function<void(FailingFiles&)>& arm) {
+  MemoryFiles files;
   testsupport::seedStores(files, 2);
   std::ostringstream csv;
   std::ostringstream err;
   runExport({.storeNumber = 2, .outputFile = "-"}, files, csv, err);
   files.setBytes(csvFile, csv.str());
   operation.prepare(files);
-}
-
-// The operation on `files`, prepared, through the files `through` makes.
-Outcome run(const Operation& operation, MemoryFiles& files,
-            const std::function<int(platform::Files&, std::ostream&)>& through) {
-  prepare(files, operation);
   Outcome outcome;
-  outcome.before = snapshotOf(files);
-  std::ostringstream err;
-  outcome.status = through(files, err);
-  outcome.told = err.str();
-  outcome.files = snapshotOf(files);
+  outcome.before = testsupport::snapshotOf(files);
+  FailingFiles failing(files);
+  arm(failing);
+  std::ostringstream told;
+  outcome.status = operation.run(failing, told);
+  outcome.told = told.str();
+  outcome.files = testsupport::snapshotOf(files);
+  outcome.failed = failing.failed();
+  outcome.steps = failing.steps();
   return outcome;
 }
 
-std::size_t linesIn(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+std::optional<std::string> fileIn(const FileSnapshot& files, const std::string& name) {
+  const auto found = files.find(name);
+  return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+testing::AssertionResult csvBeforeOrAfter(const Outcome& outcome, const Outcome& clean) {
+  const std::optional<std::string> now = fileIn(outcome.files, csvFile);
+  if (now == fileIn(outcome.before, csvFile) || now == fileIn(clean.files, csvFile)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << csvFile << " is neither as before nor as after";
+}
+
+bool isFolderSync(const FailingFiles::Step& step) {
+  return step == FailingFiles::Step{FileOperation::sync, testsupport::folderName};
 }
 
 TEST(SpreadsheetFaultSweep, EveryFailedOperationLeavesTheFilesAsBeforeOrAsAfter) {
   int faults = 0;
   for (const Operation& operation : operations) {
     SCOPED_TRACE(operation.name);
-    int count = 0;
-    MemoryFiles cleanFiles;
-    const Outcome clean =
-        run(operation, cleanFiles, [&](platform::Files& files, std::ostream& err) {
-          FailingFiles counting(files);
-          const int status = operation.run(counting, err);
-          count = counting.operationCount();
-          return status;
-        });
+    const Outcome clean = run(operation, [](FailingFiles&) {});
     ASSERT_EQ(clean.status, 0) << clean.told;
-    for (int number = 1; number <= count; ++number) {
+    for (int number = 1; number <= static_cast<int>(clean.steps.size()); ++number) {
       for (const auto repeat : {FailingFiles::Repeat::once, FailingFiles::Repeat::fromThenOn}) {
         SCOPED_TRACE("operation " + std::to_string(number));
-        bool failed = false;
-        MemoryFiles files;
         const Outcome outcome =
-            run(operation, files, [&](platform::Files& inner, std::ostream& err) {
-              FailingFiles failing(inner);
-              failing.failAt(number, EIO, repeat);
-              const int status = operation.run(failing, err);
-              failed = failing.failed();
-              return status;
-            });
+            run(operation, [&](FailingFiles& failing) { failing.failAt(number, EIO, repeat); });
         ++faults;
-        EXPECT_EQ(outcome.status, failed ? 1 : 0) << outcome.told;
-        EXPECT_EQ(linesIn(outcome.told), failed ? 1U : linesIn(clean.told)) << outcome.told;
-        EXPECT_TRUE(beforeOrAfter(outcome.files, outcome.before, clean.files));
+        const bool folderSync = isFolderSync(clean.steps[static_cast<std::size_t>(number - 1)]);
+        const int status = !outcome.failed ? 0 : folderSync ? notDurable : 1;
+        EXPECT_EQ(outcome.status, status) << outcome.told;
+        EXPECT_EQ(std::count(outcome.told.begin(), outcome.told.end(), '\n'),
+                  outcome.failed ? 1 : std::count(clean.told.begin(), clean.told.end(), '\n'))
+            << outcome.told;
+        EXPECT_TRUE(
+            testsupport::eachStoreFileBeforeOrAfter(outcome.files, outcome.before, clean.files));
+        EXPECT_TRUE(csvBeforeOrAfter(outcome, clean));
+        for (const auto& [name, bytes] : outcome.files) {
+          EXPECT_FALSE(name.starts_with("~")) << name << " left behind";
+        }
       }
     }
   }
@@ -181,32 +148,15 @@ TEST(SpreadsheetFaultSweep, EveryFailedOperationLeavesTheFilesAsBeforeOrAsAfter)
 // The file is in place when only the folder could not be synced: said so,
 // with a status of its own, so nobody imports the same lines twice.
 TEST(SpreadsheetFaultSweep, AFolderNotSyncedAfterTheReplacementIsToldAsDone) {
-  const std::string told[] = {
-      "OUT.CSV was written, but it could not be made durable, so a power cut may still undo it "
-      "(Error 57: sync .: Input/output error).\n",
-      "OUT.CSV was written, but it could not be made durable, so a power cut may still undo it "
-      "(Error 57: sync .: Input/output error).\n",
-      "ITEM1.DAT: 3 lines imported, but it could not be made durable, so a power cut may still "
-      "undo it (Error 57: sync .: Input/output error).\n",
-  };
-  for (std::size_t i = 0; i < std::size(operations); ++i) {
-    const Operation& operation = operations[i];
+  for (const Operation& operation : operations) {
     SCOPED_TRACE(operation.name);
-    UnsyncedFolder cleanFiles;
-    const Outcome clean =
-        run(operation, cleanFiles, [&](platform::Files& files, std::ostream& err) {
-          cleanFiles.counting = true;
-          return operation.run(files, err);
-        });
-    ASSERT_EQ(cleanFiles.replacements, 1);
-    UnsyncedFolder files;
-    files.failing = 1;
-    const Outcome outcome = run(operation, files, [&](platform::Files& inner, std::ostream& err) {
-      files.counting = true;
-      return operation.run(inner, err);
+    const Outcome clean = run(operation, [](FailingFiles&) {});
+    const Outcome outcome = run(operation, [](FailingFiles& failing) {
+      failing.fail({.error = platform::ErrorNumber::deviceIo,
+                    .only = {.operation = FileOperation::sync, .name = testsupport::folderName}});
     });
     EXPECT_EQ(outcome.status, notDurable);
-    EXPECT_EQ(outcome.told, told[i]);
+    EXPECT_EQ(outcome.told, operation.toldNotDurable);
     EXPECT_EQ(outcome.files, clean.files);
   }
 }

@@ -19,13 +19,14 @@
 #include "testsupport/command_run.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/seeded_stores.h"
+#include "testsupport/store_snapshot.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
-using Snapshot = std::map<std::string, std::string>;
+using Snapshot = testsupport::FileSnapshot;
 
 constexpr int killedStatus = 128 + SIGKILL;
 
@@ -38,11 +39,7 @@ Snapshot startingFolder() {
   std::ostringstream err;
   runExport({.storeNumber = 2, .outputFile = "-"}, files, csv, err);
   files.setBytes("IN.CSV", csv.str());
-  Snapshot folder;
-  for (const std::string& name : files.names()) {
-    folder[name] = files.bytes(name);
-  }
-  return folder;
+  return testsupport::snapshotOf(files);
 }
 
 // The files that matter, by their path in the folder, leaving out what a
@@ -59,10 +56,18 @@ Snapshot filesIn(const fs::path& folder) {
   return found;
 }
 
+// The store files by the oracle of the screen program's kill tests, and
+// every other file (the CSV) the same way.
 testing::AssertionResult eachFileBeforeOrAfter(const Snapshot& now, const Snapshot& before,
                                                const Snapshot& after) {
+  if (auto stores = testsupport::eachStoreFileBeforeOrAfter(now, before, after); !stores) {
+    return stores;
+  }
   for (const Snapshot* files : {&now, &before, &after}) {
     for (const auto& [name, bytes] : *files) {
+      if (testsupport::isStoreFile(name)) {
+        continue;
+      }
       const auto state = [&name = name](const Snapshot& snapshot) {
         const auto found = snapshot.find(name);
         return found == snapshot.end() ? std::optional<std::string>() : found->second;

@@ -34,7 +34,7 @@ class MemoryFiles::File : public platform::RecordFile {
 
   void write(int recordNumber, const platform::RecordBytes& bytes) override {
     checkRecordNumber(recordNumber);
-    owner_.noteWrite(name_, recordNumber);
+    owner_.log_.push_back("write " + name_ + " " + std::to_string(recordNumber));
     std::string& data = *content_;
     const std::size_t start = offset(recordNumber);
     if (data.size() < start + bytes.size()) {
@@ -68,9 +68,6 @@ class MemoryFiles::File : public platform::RecordFile {
 };
 
 std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string& name) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name);
-  }
   log_.push_back("open " + name);
   Content& content = files_[name];
   if (!content) {
@@ -91,9 +88,6 @@ platform::CreatedFile MemoryFiles::createTemporaryRecords(const std::string&) {
 bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }
 
 std::string MemoryFiles::readText(const std::string& name) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name);
-  }
   auto file = files_.find(name);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
@@ -111,9 +105,6 @@ std::optional<std::string> MemoryFiles::readTextUpTo(const std::string& name, st
 }
 
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot write " + name);
-  }
   log_.push_back("writeText " + name);
   files_[name] = std::make_shared<std::string>(bytes);
 }
@@ -130,9 +121,6 @@ void MemoryFiles::remove(const std::string& name) {
 }
 
 void MemoryFiles::rename(const std::string& from, const std::string& to) {
-  if (renameFault_) {
-    throw ProgramError(*renameFault_, "cannot rename " + from);
-  }
   auto file = files_.find(from);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, from + " not found");
@@ -170,26 +158,6 @@ platform::RecordBytes MemoryFiles::record(const std::string& name, int recordNum
     bytes[i] = static_cast<std::uint8_t>(data[start + i]);
   }
   return bytes;
-}
-
-void MemoryFiles::failWrites(const std::string& name, int afterWrites, ErrorNumber number) {
-  writeFaults_[name] = WriteFault{afterWrites, number};
-}
-
-void MemoryFiles::failOpen(const std::string& name, ErrorNumber number) {
-  openFaults_[name] = number;
-}
-
-void MemoryFiles::failRename(ErrorNumber number) { renameFault_ = number; }
-
-void MemoryFiles::noteWrite(const std::string& name, int recordNumber) {
-  if (auto fault = writeFaults_.find(name); fault != writeFaults_.end()) {
-    if (fault->second.remaining == 0) {
-      throw ProgramError(fault->second.number, "cannot write " + name);
-    }
-    --fault->second.remaining;
-  }
-  log_.push_back("write " + name + " " + std::to_string(recordNumber));
 }
 
 bool MemoryFiles::sameFile(const std::string& first, const std::string& second) {
