@@ -1,9 +1,13 @@
 #include "testsupport/web_server_process.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "store/item_record.h"
+#include "web/item_key.h"
 
 namespace pantrykeep::testsupport {
 
@@ -44,6 +48,13 @@ std::string WebServerProcess::key() const {
   std::ifstream file(folder_ / "PKWEB.KEY");
   std::string key;
   std::getline(file, key);
+  return key;
+}
+
+std::string formItemOf(int slot, std::string_view description) {
+  std::string key =
+      web::pageKeyText({'1', slot, store::blankFilled(description, store::descriptionWidth)});
+  std::replace(key.begin(), key.end(), ' ', '+');
   return key;
 }
 

@@ -66,7 +66,7 @@ add_library(pantrykeep_web_test_support STATIC
   testsupport/web_driver.cpp
   testsupport/web_server_process.cpp
 )
-target_link_libraries(pantrykeep_web_test_support PUBLIC pantrykeep_test_support
+target_link_libraries(pantrykeep_web_test_support PUBLIC pantrykeep_test_support pantrykeep_web_core
                       PkgConfig::HTTPLIB nlohmann_json::nlohmann_json)
 target_compile_definitions(pantrykeep_web_test_support PUBLIC
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")
