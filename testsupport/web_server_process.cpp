@@ -6,8 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "store/item_record.h"
-#include "web/item_key.h"
+#include "testsupport/web_test_folder.h"
 
 namespace pantrykeep::testsupport {
 
@@ -52,8 +51,7 @@ std::string WebServerProcess::key() const {
 }
 
 std::string formItemOf(int slot, std::string_view description) {
-  std::string key =
-      web::pageKeyText({'1', slot, store::blankFilled(description, store::descriptionWidth)});
+  std::string key = web::pageKeyText(keyOf('1', slot, description));
   std::replace(key.begin(), key.end(), ' ', '+');
   return key;
 }

@@ -50,6 +50,7 @@ if(PANTRYKEEP_TESTS)
 target_sources(pantrykeep_tests PRIVATE
   web/access_key_test.cpp
   web/change_queue_test.cpp
+  web/item_key_test.cpp
   web/list_keeper_test.cpp
   web/list_writer_test.cpp
   web/pages_test.cpp
