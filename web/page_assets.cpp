@@ -30,6 +30,7 @@ button { font: inherit; min-height: 3rem; min-width: 3rem; border-radius: 0.5rem
 .ticked b { text-decoration: line-through; font-weight: normal; }
 .ticked button { opacity: 0.55; }
 .ticked i:first-child::before { content: "\2713 "; color: var(--done); }
+.legend { margin: 0.5rem 0 0; text-align: right; font-size: 0.9rem; color: #888; }
 .left { font-size: 1.1rem; margin: 0.25rem 0; }
 .totals { margin: 1rem 0 1rem auto; border-collapse: collapse; }
 .totals th { text-align: right; padding-right: 1rem; font-weight: normal; }
@@ -135,7 +136,7 @@ const std::string_view pageScript = R"js('use strict';
   };
 
   // A list button's value is its item and the tick a tap asks for.
-  const tickButtons = (root) => root.querySelectorAll('button[name="tick"]');
+  const tickButtons = (root) => root.querySelectorAll('button[name="t"]');
   const itemOf = (button) => button.value.slice(0, button.value.lastIndexOf(' '));
   const showTick = (button, ticked) => {
     button.closest('li').classList.toggle('ticked', ticked);
@@ -166,7 +167,7 @@ const std::string_view pageScript = R"js('use strict';
     const item = fields.namedItem('item') && fields.namedItem('item').value;
     if (action === '/tick') {
       const button = event.submitter;
-      if (!button || button.name !== 'tick') return;
+      if (!button || button.name !== 't') return;
       const on = button.value.endsWith(' 1');
       markTick(document, itemOf(button), on);
       queueChange({kind: 'tick', item: itemOf(button), on});

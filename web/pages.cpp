@@ -1,5 +1,6 @@
 #include "web/pages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -52,14 +53,13 @@ std::string hiddenField(std::string_view name, std::string_view value) {
 std::string itemLine(const ListedLine& listed) {
   const reports::ShoppingLine& line = listed.line;
   std::string html = listed.ticked ? "<li class=\"ticked\">" : "<li>";
-  html += "<button name=\"tick\" value=\"" + pageKeyText(listed.key) +
-          (listed.ticked ? " 0" : " 1") + "\">";
+  html += "<button name=\"t\" value=\"" + pageKeyText(listed.key) + (listed.ticked ? " 0" : " 1") +
+          "\">";
   html += "<i>" + std::to_string(line.itemNumber) + "</i>";
   html += "<b>" + htmlText(line.item.description) + "</b>";
-  html += "<i>" + std::to_string(line.item.quantity) + " \u00d7 " +
+  html += "<i>" + std::to_string(line.item.quantity) + "\u00d7" +
           masked(line.item.price, "###.##") + "</i>";
-  html += "<i>" + amount(line.shownTotal) +
-          (line.taxable ? " <abbr title=\"taxable\">T</abbr>" : "") + "</i>";
+  html += "<i>" + amount(line.shownTotal) + (line.taxable ? " T" : "") + "</i>";
   return html + "</button>";
 }
 
@@ -86,7 +86,10 @@ std::string totals(const StoreList& list) {
   const auto line = [](std::string_view label, float value) {
     return "<tr><th>" + std::string(label) + "</th><td>" + amount(value) + "</td></tr>";
   };
-  return "<table class=\"totals\">" + line("GROCERY", list.grocery) +
+  const bool taxed = std::any_of(list.lines.begin(), list.lines.end(),
+                                 [](const ListedLine& listed) { return listed.line.taxable; });
+  return std::string(taxed ? "<p class=\"legend\">T: taxable</p>" : "") +
+         "<table class=\"totals\">" + line("GROCERY", list.grocery) +
          line("TAX GROCERY", list.taxGrocery) + line("TOTAL", list.total) + "</table>";
 }
 

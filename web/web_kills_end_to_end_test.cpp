@@ -60,7 +60,7 @@ bool changeTheList(int port) {
                                  "item=" + testsupport::formItemOf(5, "BREAD") + "&on=1&quantity=2",
                                  "application/x-www-form-urlencoded");
   const auto tick =
-      client.Post("/tick", cookie, "tick=" + testsupport::formItemOf(3, "MILK") + "+1",
+      client.Post("/tick", cookie, "t=" + testsupport::formItemOf(3, "MILK") + "+1",
                   "application/x-www-form-urlencoded");
   return putOn && putOn->status == 303 && tick && tick->status == 303;
 }

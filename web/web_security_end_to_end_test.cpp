@@ -144,7 +144,7 @@ TEST_F(WebSecurityEndToEnd, BadRequestsAreRefusedAndTheServerGoesOn) {
       {"a file name", request("GET", "/PKWEB.KEY", withKey), "404"},
       {"no such store", request("GET", "/store/7", withKey), "400"},
       {"nonsense", "HELLO\r\n\r\n", "400"},
-      {"a tick of no item", request("POST", "/tick", form, "tick=nonsense+1"), "400"},
+      {"a tick of no item", request("POST", "/tick", form, "t=nonsense+1"), "400"},
       {"a quantity past 99",
        request("POST", "/list", form,
                "item=" + testsupport::formItemOf(1, "MILK") + "&on=1&quantity=500"),

@@ -106,6 +106,9 @@ class WebServer::Impl {
   Impl(platform::Files& files, ListKeeper& keeper, ServerSettings settings)
       : files_(files), keeper_(keeper), settings_(std::move(settings)) {
     server_.new_task_queue = [] { return new BoundedPool(workerCount, waitingConnections); };
+    // A small page goes out in two writes; Nagle's wait for the first one's
+    // acknowledgement would hold the second back 40 ms.
+    server_.set_tcp_nodelay(true);
     server_.set_default_headers(safetyHeaders());
     server_.set_payload_max_length(largestBody);
     server_.set_read_timeout(readSeconds, 0);
@@ -249,7 +252,7 @@ class WebServer::Impl {
   void formRoutes() {
     server_.Post("/tick", [this](const httplib::Request& request, httplib::Response& response) {
       // The tapped button's value: the item and the tick it asks for.
-      const std::string tick = request.get_param_value("tick");
+      const std::string tick = request.get_param_value("t");
       const std::size_t last = tick.rfind(' ');
       const ItemKey item = itemOfText(tick.substr(0, last));
       keeper_.tick({item, last != std::string::npos && tick.substr(last) == " 1", now()});
