@@ -135,13 +135,14 @@ const std::string_view pageScript = R"js('use strict';
     showState();
   };
 
-  // A list button's value is its item and the tick a tap asks for.
+  // A list button's value is its item in the form's store and the tick a tap asks for.
   const tickButtons = (root) => root.querySelectorAll('button[name="t"]');
-  const itemOf = (button) => button.value.slice(0, button.value.lastIndexOf(' '));
+  const tickOf = (button) => button.value.slice(0, button.value.lastIndexOf(' '));
+  const itemOf = (button) => button.form.elements.store.value + ' ' + tickOf(button);
   const showTick = (button, ticked) => {
     button.closest('li').classList.toggle('ticked', ticked);
     button.setAttribute('aria-pressed', String(ticked));
-    button.value = itemOf(button) + (ticked ? ' 0' : ' 1');
+    button.value = tickOf(button) + (ticked ? ' 0' : ' 1');
   };
 
   const markTick = (root, item, ticked) => {

@@ -53,8 +53,9 @@ std::string hiddenField(std::string_view name, std::string_view value) {
 std::string itemLine(const ListedLine& listed) {
   const reports::ShoppingLine& line = listed.line;
   std::string html = listed.ticked ? "<li class=\"ticked\">" : "<li>";
-  html += "<button name=\"t\" value=\"" + pageKeyText(listed.key) + (listed.ticked ? " 0" : " 1") +
-          "\">";
+  // The form carries the store.
+  html += "<button name=\"t\" value=\"" + pageKeyText(listed.key).substr(2) +
+          (listed.ticked ? " 0" : " 1") + "\">";
   html += "<i>" + std::to_string(line.itemNumber) + "</i>";
   html += "<b>" + htmlText(line.item.description) + "</b>";
   html += "<i>" + std::to_string(line.item.quantity) + "\u00d7" +
@@ -78,7 +79,8 @@ std::string itemLines(const StoreList& list) {
     }
     html += itemLine(listed);
   }
-  return row ? "<form method=\"post\" action=\"/tick\">" + html + "</ul></form>"
+  return row ? "<form method=\"post\" action=\"/tick\">" +
+                   hiddenField("store", storeNumberText(list.store)) + html + "</ul></form>"
              : "<p>Nothing is on this list.</p>";
 }
 

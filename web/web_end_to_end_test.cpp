@@ -31,9 +31,9 @@ testsupport::ProgramFolder seededFolder() {
   return {.configuration = testsupport::configuration(0, 1), .itemFiles = {{'1', cornerShop}}};
 }
 
-constexpr const char* milkButton = R"(button[value^="1 7 "])";
+constexpr const char* milkButton = R"(button[value^="7 "])";
 constexpr const char* milkTicked =
-    R"(return document.querySelector('button[value^="1 7 "]').closest('li').classList.contains('ticked'))";
+    R"(return document.querySelector('button[value^="7 "]').closest('li').classList.contains('ticked'))";
 
 constexpr const char* shownAsWaiting = R"(const waiting = document.querySelector('.waiting');
     return waiting != null && waiting.textContent.includes('Pantrykeep is open on the computer'))";

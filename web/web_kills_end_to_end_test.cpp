@@ -59,9 +59,9 @@ bool changeTheList(int port) {
   const auto putOn = client.Post("/list", cookie,
                                  "item=" + testsupport::formItemOf(5, "BREAD") + "&on=1&quantity=2",
                                  "application/x-www-form-urlencoded");
-  const auto tick =
-      client.Post("/tick", cookie, "t=" + testsupport::formItemOf(3, "MILK") + "+1",
-                  "application/x-www-form-urlencoded");
+  const auto tick = client.Post("/tick", cookie,
+                                "store=1&t=" + testsupport::formItemOf(3, "MILK").substr(2) + "+1",
+                                "application/x-www-form-urlencoded");
   return putOn && putOn->status == 303 && tick && tick->status == 303;
 }
 

@@ -251,10 +251,12 @@ class WebServer::Impl {
 
   void formRoutes() {
     server_.Post("/tick", [this](const httplib::Request& request, httplib::Response& response) {
-      // The tapped button's value: the item and the tick it asks for.
+      // The tapped button's value: the item in the form's store and the
+      // tick it asks for.
       const std::string tick = request.get_param_value("t");
       const std::size_t last = tick.rfind(' ');
-      const ItemKey item = itemOfText(tick.substr(0, last));
+      const ItemKey item =
+          itemOfText(request.get_param_value("store") + " " + tick.substr(0, last));
       keeper_.tick({item, last != std::string::npos && tick.substr(last) == " 1", now()});
       response.set_redirect("/store/" + std::string(1, item.store), 303);
     });
