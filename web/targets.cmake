@@ -24,6 +24,7 @@ pantrykeep_target(pantrykeep_web_core)
 
 # The HTTP side, the command line and the QR code.
 add_library(pantrykeep_web_server STATIC
+  platform/memory_arenas.cpp
   platform/network_addresses.cpp
   web/bounded_pool.cpp
   web/page_assets.cpp
