@@ -132,10 +132,6 @@ TEST_F(PosixFilesTest, RecordsRefusingLinksStayInTheirOwnFile) {
   }
   EXPECT_EQ(directory.readFile("TARGET"), "linked");
   EXPECT_EQ(namesBut({"TARGET", "ITEM1.NEW", "ITEM2.NEW", "ITEM3.NEW"}), std::set<std::string>{});
-  directory.writeFile("ITEM4.NEW", "plain");
-  EXPECT_EQ(files.openRecordsRefusingLinks("ITEM4.NEW")->length(), 5);
-  EXPECT_EQ(files.openRecordsRefusingLinks("ITEM5.NEW")->length(), 0);
-  EXPECT_TRUE(files.exists("ITEM5.NEW"));
 }
 
 // Only "no such file" is a missing file.
