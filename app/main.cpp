@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <stdexcept>
 
 #include "app/command_line.h"
 #include "app/start_up.h"
@@ -22,14 +21,10 @@ int runAlone(const pantrykeep::app::RunOptions& options) {
     std::fprintf(stderr, "%s\n", pantrykeep::platform::folderInUseMessage);
     return 1;
   }
-  try {
-    pantrykeep::platform::RealDevices real(options.printerPath);
-    return pantrykeep::app::runProgram(real.devices());
-  } catch (const std::runtime_error& error) {
-    // Only a terminal that cannot be used gets here, before anything is drawn.
-    std::fprintf(stderr, "pantrykeep: %s\n", error.what());
-    return 0;
-  }
+  // A terminal that cannot be used is refused here, before anything is
+  // drawn, with a ProgramError that says why.
+  pantrykeep::platform::RealDevices real(options.printerPath);
+  return pantrykeep::app::runProgram(real.devices());
 }
 
 // The import takes the folder's lock as the screen program does, and holds

@@ -5,6 +5,7 @@
 #include "platform/color_mapping.h"
 #include "platform/cp437.h"
 #include "platform/curses_session.h"
+#include "platform/end_signals.h"
 
 namespace pantrykeep::platform {
 
@@ -15,6 +16,11 @@ constexpr const char* enlargeMessage = "Please make the terminal larger.";
 
 bool largeEnough() { return LINES >= screenRows && COLS >= screenColumns; }
 
+// Nothing lies outside the screen to keep in the terminal's own colours.
+bool fillsTerminal() { return LINES == screenRows && COLS == screenColumns; }
+
+// In the terminal's own colours (pair 0 is set to them), whatever was on
+// the screen.
 void showSizeMessage() {
   erase();
   attrset(A_NORMAL);
@@ -42,7 +48,7 @@ bool inScreen(int row, int column) {
 
 NcursesTerminal::NcursesTerminal() {
   startCurses();
-  colors_ = has_colors();
+  colors_ = colorsWanted();
   showing_ = largeEnough();
   if (showing_) {
     // Sent with the first screen drawn on it.
@@ -55,23 +61,32 @@ NcursesTerminal::NcursesTerminal() {
 
 NcursesTerminal::~NcursesTerminal() { restore(); }
 
+// A screen left blank (Esc at the store prompt) keeps nothing, so the
+// shell's prompt goes at its top.
 void NcursesTerminal::restore() {
   moveToCursor();
-  endCurses();
+  endCurses(blank() ? CursorAtEnd::home : CursorAtEnd::belowScreen);
 }
 
 void NcursesTerminal::clear(Color foreground, Color background) {
   for (int row = 1; row <= screenRows; ++row) {
     fill(row, foreground, background);
   }
-  useNormalColors(foreground, background);
+  cleared_ = cells_[0][0];
+  useNormalColors();
   if (!showing_) {
     return;
   }
   // One clear of the terminal and the text on it, rather than every
   // changed cell of the screen before; curses blanks its copy itself.
   clearok(stdscr, TRUE);
-  const cchar_t blank = cursesCell(' ', lookOf(cells_[0][0]));
+  if (!fillsTerminal()) {
+    // Only the screen's own cells take the clear's colours.
+    werase(stdscr);
+    drawAll();
+    return;
+  }
+  const cchar_t blank = cursesCell(' ', lookOf(cleared_));
   wbkgrndset(stdscr, &blank);
   werase(stdscr);
   const cchar_t plain = cursesCell(' ', {});
@@ -124,19 +139,48 @@ void NcursesTerminal::refresh() {
 
 void NcursesTerminal::resized() {
   showing_ = largeEnough();
+  // The terminal may have moved or dropped any of what it showed.
+  clearok(curscr, TRUE);
   if (!showing_) {
+    setNormalColors(terminalColors);
     showSizeMessage();
     platform::showCursor(false);
     cursorShown_ = 0;
     return;
   }
+  useNormalColors();
   erase();
   drawAll();
   refresh();
 }
 
+void NcursesTerminal::repaint() {
+  cursorShown_ = -1;
+  resized();
+}
+
+void NcursesTerminal::stopForShell() {
+  moveToCursor();
+  pauseCurses();
+  // Letting go has given pair 0 the terminal's own colours.
+  normal_ = terminalColors;
+  stopProcess();
+  repaint();
+}
+
 void NcursesTerminal::fill(int row, Color foreground, Color background) {
   cells_[row - 1].fill({' ', foreground, background});
+}
+
+bool NcursesTerminal::blank() const {
+  for (const auto& row : cells_) {
+    for (const Cell& cell : row) {
+      if (cell.byte != ' ') {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void NcursesTerminal::drawCell(int row, int column) {
@@ -153,7 +197,8 @@ CellLook NcursesTerminal::lookOf(const Cell& cell) {
     return {0, cell.foreground >= 8, cell.background == colors::lightGrey};
   }
   const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
-  return {pairFor(foreground.number, cursesBackground(cell.background)), foreground.bold, false};
+  return {pairFor(foreground.number, cursesBackground(cell.background, COLORS)), foreground.bold,
+          false};
 }
 
 void NcursesTerminal::drawAll() {
@@ -183,22 +228,28 @@ void NcursesTerminal::sendCursorVisibility() {
 
 // Curses returns to pair 0 after every update and clears with it, so pair
 // 0 takes the colours of the last clear, which most of what follows is
-// drawn in; text and typed characters in them need no colour codes. The
-// clear has given every cell those colours, so none keeps an old pair 0.
-void NcursesTerminal::useNormalColors(Color foreground, Color background) {
-  if (!colors_) {
+// drawn in; text and typed characters in them need no colour codes. Pair 0
+// also colours what lies outside the screen, so in a larger terminal it
+// keeps the terminal's own colours. Whoever changes it draws every cell
+// again, so none keeps an old pair 0.
+void NcursesTerminal::useNormalColors() {
+  if (!fillsTerminal()) {
+    setNormalColors(terminalColors);
     return;
   }
-  const auto normal =
-      std::make_pair(cursesForeground(foreground, COLORS).number, cursesBackground(background));
-  if (normal == normal_) {
+  const CursesColor foreground = cursesForeground(cleared_.foreground, COLORS);
+  setNormalColors({foreground.number, cursesBackground(cleared_.background, COLORS)});
+}
+
+void NcursesTerminal::setNormalColors(ColorPair normal) {
+  if (!colors_ || normal == normal_) {
     return;
   }
   normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
 }
 
-short NcursesTerminal::pairFor(short foreground, short background) {
-  const auto key = std::make_pair(foreground, background);
+short NcursesTerminal::pairFor(int foreground, int background) {
+  const ColorPair key{foreground, background};
   if (key == normal_) {
     return 0;
   }
@@ -206,7 +257,7 @@ short NcursesTerminal::pairFor(short foreground, short background) {
     return found->second;
   }
   const auto next = static_cast<short>(pairs_.size() + 1);
-  if (next >= COLOR_PAIRS || init_pair(next, foreground, background) == ERR) {
+  if (next >= COLOR_PAIRS || init_extended_pair(next, foreground, background) == ERR) {
     return 0;
   }
   pairs_.emplace(key, next);

@@ -26,5 +26,6 @@ list(APPEND TEST_SOURCES
   testsupport/store_fixture.cpp
   testsupport/svg_screen_test.cpp
   testsupport/temporary_directory.cpp
+  testsupport/tmux_session.cpp
   testsupport/wrapped_binary.cpp
 )
