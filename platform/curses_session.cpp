@@ -100,10 +100,18 @@ void stayOnNormalScreen() {
     refresh();
     sendNow(leave);
     sendNow(tiparm(cursor_address, 0, 0));
-    clearok(curscr, TRUE);
   }
   blankCapability("smcup");
   blankCapability("rmcup");
+}
+
+// Until curses has once let go of the terminal and taken it back, it sends
+// what it holds after every cursor move: one write for each run of text
+// rather than one for each update.
+void sendUpdatesWhole() {
+  endwin();
+  refresh();
+  clearok(curscr, TRUE);
 }
 
 // Ctrl-S would stop all output until Ctrl-Q, which looks like a hang.
@@ -195,6 +203,7 @@ void startCurses() {
   chooseUtf8Locale();
   session = openSession(termName());
   stayOnNormalScreen();
+  sendUpdatesWhole();
   cbreak();
   ignoreFlowControl();
   noecho();
