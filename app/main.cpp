@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "app/command_line.h"
+#include "app/standard_streams.h"
 #include "app/start_up.h"
 #include "platform/folder_lock.h"
 #include "platform/posix_files.h"

@@ -1,8 +1,8 @@
 #include "console/number_format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -25,7 +25,10 @@ Decimal decimalOf(double value, int significantDigits) {
     return d;
   }
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
+  // As printf's "%.*e", without its locale and format parsing.
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                     std::chars_format::scientific, significantDigits - 1);
+  *written.ptr = '\0';
   const char* p = buffer;
   if (*p == '-') {
     d.negative = true;

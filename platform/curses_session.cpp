@@ -214,6 +214,9 @@ void startCurses() {
   // normal keypad mode, where the numeric keypad types digits.
   keypad(stdscr, FALSE);
   nodelay(stdscr, TRUE);
+  // An update goes out whole even with keys waiting, and without a look
+  // at the keyboard first.
+  typeahead(-1);
   scrollok(stdscr, FALSE);
   if (colorsWanted()) {
     start_color();

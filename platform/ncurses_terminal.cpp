@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <algorithm>
+
 #include "platform/color_mapping.h"
 #include "platform/cp437.h"
 #include "platform/curses_session.h"
@@ -96,13 +98,13 @@ void NcursesTerminal::clear(Color foreground, Color background) {
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
                           Color background) {
-  for (const char byte : bytes) {
-    if (!inScreen(row, column)) {
-      break;
+  if (inScreen(row, column)) {
+    const int count = std::min(static_cast<int>(bytes.size()), screenColumns - column + 1);
+    for (int i = 0; i < count; ++i) {
+      cells_[row - 1][column - 1 + i] = {static_cast<unsigned char>(bytes[i]), foreground,
+                                         background};
     }
-    cells_[row - 1][column - 1] = {static_cast<unsigned char>(byte), foreground, background};
-    drawCell(row, column);
-    ++column;
+    drawRun(row, column, count);
   }
   // The screen is sent at each key wait; long operations wait for no key,
   // so what they draw goes out now and then as well.
@@ -183,12 +185,24 @@ bool NcursesTerminal::blank() const {
   return true;
 }
 
-void NcursesTerminal::drawCell(int row, int column) {
-  if (showing_) {
-    const Cell& cell = cells_[row - 1][column - 1];
-    const cchar_t shown = cursesCell(cell.byte, lookOf(cell));
-    mvadd_wch(row - 1, column - 1, &shown);
+// A row's cells from `column` on, handed to curses in one call.
+void NcursesTerminal::drawRun(int row, int column, int count) {
+  if (!showing_ || count <= 0) {
+    return;
   }
+  std::array<cchar_t, screenColumns> shown;
+  const Cell* previous = nullptr;
+  CellLook look;
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = cells_[row - 1][column - 1 + i];
+    if (previous == nullptr || cell.foreground != previous->foreground ||
+        cell.background != previous->background) {
+      look = lookOf(cell);
+    }
+    previous = &cell;
+    shown[i] = cursesCell(cell.byte, look);
+  }
+  mvadd_wchnstr(row - 1, column - 1, shown.data(), count);
 }
 
 CellLook NcursesTerminal::lookOf(const Cell& cell) {
@@ -203,9 +217,7 @@ CellLook NcursesTerminal::lookOf(const Cell& cell) {
 
 void NcursesTerminal::drawAll() {
   for (int row = 1; row <= screenRows; ++row) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      drawCell(row, column);
-    }
+    drawRun(row, 1, screenColumns);
   }
   moveToCursor();
 }

@@ -61,7 +61,7 @@ class NcursesTerminal : public Terminal {
 
   void fill(int row, Color foreground, Color background);
   bool blank() const;
-  void drawCell(int row, int column);
+  void drawRun(int row, int column, int count);
   CellLook lookOf(const Cell& cell);
   void drawAll();
   void moveToCursor();
