@@ -51,6 +51,7 @@ bool inScreen(int row, int column) {
 NcursesTerminal::NcursesTerminal() {
   startCurses();
   colors_ = colorsWanted();
+  defaultColors_ = colors_ && assume_default_colors(-1, -1) == OK;
   showing_ = largeEnough();
   if (showing_) {
     // Sent with the first screen drawn on it.
@@ -66,7 +67,7 @@ NcursesTerminal::~NcursesTerminal() { restore(); }
 // A screen left blank (Esc at the store prompt) keeps nothing, so the
 // shell's prompt goes at its top.
 void NcursesTerminal::restore() {
-  moveToCursor();
+  refresh();
   endCurses(blank() ? CursorAtEnd::home : CursorAtEnd::belowScreen);
 }
 
@@ -79,9 +80,9 @@ void NcursesTerminal::clear(Color foreground, Color background) {
   if (!showing_) {
     return;
   }
-  // One clear of the terminal and the text on it, rather than every
-  // changed cell of the screen before; curses blanks its copy itself.
-  clearok(stdscr, TRUE);
+  // curses sends what differs from the screen before (a report's next
+  // page shares its heading), or the whole screen after one clear of the
+  // terminal where pair 0 has changed.
   if (!fillsTerminal()) {
     // Only the screen's own cells take the clear's colours.
     werase(stdscr);
@@ -133,6 +134,7 @@ void NcursesTerminal::placeCursor(int row, int column, bool visible) {
 void NcursesTerminal::refresh() {
   lastRefresh_ = std::chrono::steady_clock::now();
   if (showing_) {
+    tellNormalColors();
     moveToCursor();
     wrefresh(stdscr);
     sendCursorVisibility();
@@ -145,6 +147,7 @@ void NcursesTerminal::resized() {
   clearok(curscr, TRUE);
   if (!showing_) {
     setNormalColors(terminalColors);
+    tellNormalColors();
     showSizeMessage();
     platform::showCursor(false);
     cursorShown_ = 0;
@@ -162,10 +165,10 @@ void NcursesTerminal::repaint() {
 }
 
 void NcursesTerminal::stopForShell() {
-  moveToCursor();
+  refresh();
   pauseCurses();
   // Letting go has given pair 0 the terminal's own colours.
-  normal_ = terminalColors;
+  told_ = terminalColors;
   stopProcess();
   repaint();
 }
@@ -254,10 +257,19 @@ void NcursesTerminal::useNormalColors() {
 }
 
 void NcursesTerminal::setNormalColors(ColorPair normal) {
-  if (!colors_ || normal == normal_) {
-    return;
+  if (colors_) {
+    normal_ = normal == terminalColors && !defaultColors_ ? noPair : normal;
   }
-  normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
+}
+
+// The cells already shown in pair 0 keep its old colours on the terminal,
+// so the update after a change draws every cell.
+void NcursesTerminal::tellNormalColors() {
+  if (normal_ != noPair && normal_ != told_) {
+    assume_default_colors(normal_.first, normal_.second);
+    told_ = normal_;
+    clearok(curscr, TRUE);
+  }
 }
 
 short NcursesTerminal::pairFor(int foreground, int background) {

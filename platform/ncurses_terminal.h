@@ -69,14 +69,19 @@ class NcursesTerminal : public Terminal {
   short pairFor(int foreground, int background);
   void useNormalColors();
   void setNormalColors(ColorPair normal);
+  void tellNormalColors();
 
   static constexpr ColorPair noPair{-2, -2};
   static constexpr ColorPair terminalColors{-1, -1};
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
   std::map<ColorPair, short> pairs_;
-  // The colours of pair 0, in curses numbers.
+  // The colours pair 0 stands for in the cells drawn, in curses numbers;
+  // curses is told at the next update, so a screen cleared twice before it
+  // does not change pair 0 twice.
   ColorPair normal_ = noPair;
+  ColorPair told_ = terminalColors;
+  bool defaultColors_ = false;
   // The colours of the last clear.
   Cell cleared_;
   // From the start, so the first screen goes out whole at the first key wait.
