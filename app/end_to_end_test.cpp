@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
@@ -28,7 +28,7 @@ constexpr int blue = 4;
 constexpr int lightGrey = 7;
 constexpr int brightWhite = 15;
 
-const Configuration colourOneStore = testsupport::configuration(1, 1);
+const store::Configuration colourOneStore = testsupport::configuration(1, 1);
 
 // The store prompt listing the store the program has just built.
 testing::AssertionResult atPromptWithNewStore(PtySession& session) {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/configuration.h"
 #include "app/start_up.h"
 #include "platform/posix_files.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/item_file_bytes.h"
@@ -32,7 +32,7 @@ using Files = std::map<std::string, std::string>;
 
 // The configuration and every store's item file, by name, as they are.
 Files dataFiles(testsupport::MemoryFiles& files) {
-  std::vector<std::string> names = {configurationFileName};
+  std::vector<std::string> names = {store::configurationFileName};
   for (char store = '1'; store <= '9'; ++store) {
     names.push_back(store::itemFileName(store));
   }
@@ -144,8 +144,9 @@ OptionSpan spanOf(const Operation& operation, const Outcome& before, const Outco
                    [](const auto& step) { return step.operation != FileOperation::close; });
   const int first = static_cast<int>(before.steps.rend() - beforeClosing) + 1;
   // Set Configuration restarts the program, which starts up without an option.
-  const auto saved = std::find(after.steps.rbegin(), after.steps.rend(),
-                               FailingFiles::Step{FileOperation::rename, configurationFileName});
+  const auto saved =
+      std::find(after.steps.rbegin(), after.steps.rend(),
+                FailingFiles::Step{FileOperation::rename, store::configurationFileName});
   const int last = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved)
                                            : static_cast<int>(after.steps.size());
   return {first, last};

@@ -58,7 +58,7 @@ void drawMenu(console::Console& console, ProgramState& state) {
 // Runs the option of a digit key 1 to 8; false for every key that restarts.
 bool runOption(char option, console::Console& console, platform::Devices& devices,
                ProgramState& state) {
-  reports::ReportContext reports{console, state.store, state.report, devices.printer};
+  reports::ReportContext reports{console, state.store, devices.printer};
   switch (option) {
     case '1':
       screens::runItemMaintenance(console, state.store);

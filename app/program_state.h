@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "app/configuration.h"
 #include "console/console.h"
 #include "platform/devices.h"
-#include "reports/report_context.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::app {
@@ -17,10 +16,9 @@ struct ProgramState {
 
   // Colours, entry position, prompt text and typed-ahead keys start afresh.
   console::Console console;
-  Configuration configuration;
+  store::Configuration configuration;
   bool firstRun = false;
   store::StoreState store;
-  reports::ReportState report;
   // The last main-menu key, named by the fatal message.
   std::string menuKey;
 };

@@ -60,11 +60,11 @@ std::int16_t askColorMonitor(console::Console& console) {
   }
 }
 
-std::string defaultDigit(const Configuration& configuration) {
+std::string defaultDigit(const store::Configuration& configuration) {
   return configuration.storeCount == 0 ? "1" : std::to_string(configuration.storeCount);
 }
 
-void setDefaultOrder(Configuration& configuration) {
+void setDefaultOrder(store::Configuration& configuration) {
   static constexpr std::string_view defaults[] = {"0000", "1200", "1230", "1234"};
   const std::string_view digits = defaults[std::min(configuration.storeCount, std::int16_t{4}) - 1];
   for (std::size_t k = 0; k < digits.size(); ++k) {
@@ -74,7 +74,7 @@ void setDefaultOrder(Configuration& configuration) {
 }
 
 // Sets the number of stores; a changed number brings back the default order.
-void askStoreCount(console::Console& console, Configuration& configuration) {
+void askStoreCount(console::Console& console, store::Configuration& configuration) {
   for (;;) {
     const std::string question = std::string(storeCountQuestion) + defaultDigit(configuration);
     std::string answer = ask(console, 7, question, console::promptStoreCount, 51, true);
@@ -97,7 +97,7 @@ void askStoreCount(console::Console& console, Configuration& configuration) {
   }
 }
 
-std::string joinedOrder(const Configuration& configuration) {
+std::string joinedOrder(const store::Configuration& configuration) {
   std::string entry;
   for (const std::int16_t number : configuration.storeOrder.numbers) {
     entry += static_cast<char>('0' + number);
@@ -105,7 +105,7 @@ std::string joinedOrder(const Configuration& configuration) {
   return entry;
 }
 
-bool wantsOrderChange(console::Console& console, const Configuration& configuration) {
+bool wantsOrderChange(console::Console& console, const store::Configuration& configuration) {
   const std::string currentValue =
       "The current value of this entry is [" + joinedOrder(configuration) + "]";
   console::printLines(
@@ -145,7 +145,7 @@ std::string readOrderEntry(console::Console& console) {
 
 // Each of the first four characters is a store number; other characters
 // count as 0.
-bool takeOrder(const std::string& entry, Configuration& configuration) {
+bool takeOrder(const std::string& entry, store::Configuration& configuration) {
   for (std::size_t k = 0; k < 4; ++k) {
     configuration.storeOrder.numbers[k] =
         static_cast<std::int16_t>(wholeValue(std::string_view(entry).substr(k, 1)));
@@ -169,7 +169,7 @@ bool confirmed(console::Console& console) {
 }  // namespace
 
 void setConfiguration(console::Console& console, platform::Files& files,
-                      Configuration& configuration, bool firstRun) {
+                      store::Configuration& configuration, bool firstRun) {
   for (;;) {
     drawScreen(console);
     configuration.colorMonitor = askColorMonitor(console);
@@ -183,13 +183,13 @@ void setConfiguration(console::Console& console, platform::Files& files,
       orderEntry = readOrderEntry(console);
     }
     if (confirmed(console)) {
-      writeConfiguration(files, configuration);
+      store::writeConfiguration(files, configuration);
       console.labelColors();
       return;
     }
-    configuration = Configuration{};
+    configuration = store::Configuration{};
     if (!firstRun) {
-      readConfigurationAgain(files, configuration);
+      store::readConfigurationAgain(files, configuration);
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 
 namespace pantrykeep::console {
 class Console;
@@ -10,6 +10,6 @@ namespace pantrykeep::app {
 
 // The Set Configuration screen; returns once the file has been written.
 void setConfiguration(console::Console& console, platform::Files& files,
-                      Configuration& configuration, bool firstRun);
+                      store::Configuration& configuration, bool firstRun);
 
 }  // namespace pantrykeep::app

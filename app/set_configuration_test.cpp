@@ -12,24 +12,24 @@ namespace {
 
 class SetConfigurationTest : public ::testing::Test {
  protected:
-  Configuration stored(std::int16_t storeCount, std::array<std::int16_t, 4> order) {
-    Configuration configuration;
+  store::Configuration stored(std::int16_t storeCount, std::array<std::int16_t, 4> order) {
+    store::Configuration configuration;
     configuration.colorMonitor = 1;
     configuration.storeCount = storeCount;
     configuration.storeOrder.numbers = order;
-    writeConfiguration(t.files, configuration);
-    Configuration read;
-    EXPECT_TRUE(readConfiguration(t.files, read));
+    store::writeConfiguration(t.files, configuration);
+    store::Configuration read;
+    EXPECT_TRUE(store::readConfiguration(t.files, read));
     return read;
   }
 
-  Configuration written() {
-    Configuration configuration;
-    EXPECT_TRUE(readConfiguration(t.files, configuration));
+  store::Configuration written() {
+    store::Configuration configuration;
+    EXPECT_TRUE(store::readConfiguration(t.files, configuration));
     return configuration;
   }
 
-  void run(Configuration& configuration, bool firstRun = false) {
+  void run(store::Configuration& configuration, bool firstRun = false) {
     setConfiguration(t.console, t.files, configuration, firstRun);
   }
 
@@ -37,7 +37,7 @@ class SetConfigurationTest : public ::testing::Test {
 };
 
 TEST_F(SetConfigurationTest, FirstRunDefaultsToOneColourStore) {
-  Configuration configuration;
+  store::Configuration configuration;
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
@@ -53,21 +53,21 @@ TEST_F(SetConfigurationTest, FirstRunDefaultsToOneColourStore) {
 }
 
 TEST_F(SetConfigurationTest, ChangingTheStoreCountBringsBackTheDefaultOrder) {
-  Configuration configuration = stored(3, {3, 1, 0, 0});
+  store::Configuration configuration = stored(3, {3, 1, 0, 0});
   t.keyboard.typeLine("n");
   t.keyboard.typeLine("5");
   t.keyboard.pressEnter();  // keep the order shown
   t.keyboard.pressEnter();
   run(configuration);
   EXPECT_EQ(t.terminal.textAt(12, 10, 41), "The current value of this entry is [1234]");
-  const Configuration result = written();
+  const store::Configuration result = written();
   EXPECT_EQ(result.colorMonitor, 0);
   EXPECT_EQ(result.storeCount, 5);
   EXPECT_EQ(result.storeOrder.numbers, (std::array<std::int16_t, 4>{1, 2, 3, 4}));
 }
 
 TEST_F(SetConfigurationTest, KeepingTheStoreCountKeepsTheStoredOrder) {
-  Configuration configuration = stored(3, {3, 1, 0, 0});
+  store::Configuration configuration = stored(3, {3, 1, 0, 0});
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
@@ -79,7 +79,7 @@ TEST_F(SetConfigurationTest, KeepingTheStoreCountKeepsTheStoredOrder) {
 }
 
 TEST_F(SetConfigurationTest, RefusedAnswersAreAskedAgain) {
-  Configuration configuration = stored(2, {1, 2, 0, 0});
+  store::Configuration configuration = stored(2, {1, 2, 0, 0});
   t.keyboard.typeLine("X");      // colour: not Y or N
   t.keyboard.typeLine("yn");     // counts as yes
   t.keyboard.typeLine("12");     // above nine
@@ -94,7 +94,7 @@ TEST_F(SetConfigurationTest, RefusedAnswersAreAskedAgain) {
   t.keyboard.typeLine("maybe");
   t.keyboard.pressEnter();
   run(configuration);
-  const Configuration result = written();
+  const store::Configuration result = written();
   EXPECT_EQ(result.colorMonitor, 1);
   EXPECT_EQ(result.storeCount, 2);
   EXPECT_EQ(result.storeOrder.numbers, (std::array<std::int16_t, 4>{2, 1, 0, 0}));
@@ -103,7 +103,7 @@ TEST_F(SetConfigurationTest, RefusedAnswersAreAskedAgain) {
 }
 
 TEST_F(SetConfigurationTest, LongOrderEntryTakesItsFirstFourDigits) {
-  Configuration configuration = stored(4, {1, 2, 3, 4});
+  store::Configuration configuration = stored(4, {1, 2, 3, 4});
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
   t.keyboard.typeLine("Y");
@@ -114,7 +114,7 @@ TEST_F(SetConfigurationTest, LongOrderEntryTakesItsFirstFourDigits) {
 }
 
 TEST_F(SetConfigurationTest, NoAtTheConfirmationStartsOverFromTheStoredValues) {
-  Configuration configuration = stored(2, {1, 2, 0, 0});
+  store::Configuration configuration = stored(2, {1, 2, 0, 0});
   t.keyboard.typeLine("N");
   t.keyboard.typeLine("3");
   t.keyboard.typeLine("N");  // order
@@ -124,7 +124,7 @@ TEST_F(SetConfigurationTest, NoAtTheConfirmationStartsOverFromTheStoredValues) {
   t.keyboard.pressEnter();
   t.keyboard.pressEnter();
   run(configuration);
-  const Configuration result = written();
+  const store::Configuration result = written();
   EXPECT_EQ(result.colorMonitor, 1);
   EXPECT_EQ(result.storeCount, 2);
 }
@@ -142,14 +142,14 @@ TEST_F(SetConfigurationTest, NoAtTheConfirmationWithTheFileGoneBadIsAnError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TestDevices fresh;
-    Configuration configuration;
+    store::Configuration configuration;
     configuration.storeCount = 2;
-    writeConfiguration(fresh.files, configuration);
-    ASSERT_TRUE(readConfiguration(fresh.files, configuration));
+    store::writeConfiguration(fresh.files, configuration);
+    ASSERT_TRUE(store::readConfiguration(fresh.files, configuration));
     if (c.bytes) {
-      fresh.files.setBytes(configurationFileName, *c.bytes);
+      fresh.files.setBytes(store::configurationFileName, *c.bytes);
     } else {
-      fresh.files.remove(configurationFileName);
+      fresh.files.remove(store::configurationFileName);
     }
     fresh.keyboard.pressEnter();
     fresh.keyboard.pressEnter();
@@ -165,7 +165,7 @@ TEST_F(SetConfigurationTest, NoAtTheConfirmationWithTheFileGoneBadIsAnError) {
 }
 
 TEST_F(SetConfigurationTest, NoAtTheFirstRunConfirmationStartsOverFromZero) {
-  Configuration configuration;
+  store::Configuration configuration;
   t.keyboard.pressEnter();
   t.keyboard.typeLine("4");
   t.keyboard.pressEnter();

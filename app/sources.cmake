@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   app/command_line.cpp
-  app/configuration.cpp
   app/error_trap.cpp
   app/main_menu.cpp
   app/set_configuration.cpp
@@ -9,7 +8,6 @@ list(APPEND CORE_SOURCES
 list(APPEND TEST_SOURCES
   app/command_line_end_to_end_test.cpp
   app/command_line_test.cpp
-  app/configuration_test.cpp
   app/end_to_end_test.cpp
   app/kills_end_to_end_test.cpp
   app/error_trap_test.cpp

@@ -23,7 +23,7 @@ namespace {
 
 enum class Outcome { restart, end };
 
-void showBanner(console::Console& console, const Configuration& configuration) {
+void showBanner(console::Console& console, const store::Configuration& configuration) {
   console::Screen& screen = console.screen();
   screen.setColor(
       configuration.colorMonitor == 1 ? platform::colors::yellow : platform::colors::brightWhite,
@@ -99,7 +99,7 @@ Outcome selectStore(console::Console& console, platform::Devices& devices, Progr
 
 Outcome startUp(platform::Devices& devices, ProgramState& state) {
   console::Console& console = state.console;
-  state.firstRun = !readConfiguration(devices.files, state.configuration);
+  state.firstRun = !store::readConfiguration(devices.files, state.configuration);
   console.backgroundColor = static_cast<platform::Color>(state.configuration.colorMonitor);
   showBanner(console, state.configuration);
   if (state.firstRun) {
@@ -142,7 +142,7 @@ int runProgram(platform::Devices& devices) {
     std::optional<platform::ErrorNumber> failure;
     try {
       if (startUp(devices, state) == Outcome::end) {
-        state.store.closeAll();
+        state.store.storeFile.reset();
         clearInGreyOnBlack(state.console);
         return 0;
       }
@@ -151,7 +151,7 @@ int runProgram(platform::Devices& devices) {
     } catch (...) {
       failure = errorNumberOf(std::current_exception());
     }
-    state.store.closeAll();
+    state.store.storeFile.reset();
     if (failure) {
       fatalStop(state.console, state.menuKey, *failure);
       return 0;

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "store/item_record.h"
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
@@ -19,10 +19,10 @@ using testsupport::ScriptEnded;
 class StartUpTest : public ::testing::Test {
  protected:
   void configure(std::int16_t colorMonitor, std::int16_t storeCount) {
-    Configuration configuration;
+    store::Configuration configuration;
     configuration.colorMonitor = colorMonitor;
     configuration.storeCount = storeCount;
-    writeConfiguration(t.files, configuration);
+    store::writeConfiguration(t.files, configuration);
   }
 
   // A complete item file whose store record carries `name`.

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "app/configuration.h"
 #include "app/start_up.h"
 #include "bench/full_store.h"
 #include "platform/posix_files.h"
 #include "reports/price_comparison.h"
 #include "reports/shopping_list.h"
 #include "screens/rebuild_master.h"
+#include "store/configuration.h"
 #include "store/item_file.h"
 #include "store/record_loading.h"
 #include "testsupport/report_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 
 using namespace pantrykeep;
 
-// A fresh report run whose store 1, full, is open on channel 1.
+// A fresh report run whose store 1, full, is the open store.
 std::unique_ptr<testsupport::ReportFixture> fullStoreOpen(int storeCount = 1) {
   auto fixture = std::make_unique<testsupport::ReportFixture>();
   for (int store = storeCount; store >= 1; --store) {
@@ -29,7 +29,7 @@ std::unique_ptr<testsupport::ReportFixture> fullStoreOpen(int storeCount = 1) {
     fixture->t.files.setBytes(store::itemFileName(number), bench::fullStoreBytes(store));
     fixture->state.storeNames[store] = "STORE " + std::to_string(store);
   }
-  fixture->state.channel1 = fixture->t.files.openRecords(store::itemFileName('1'));
+  fixture->state.storeFile = fixture->t.files.openRecords(store::itemFileName('1'));
   fixture->state.currentStoreNumber = '1';
   fixture->state.currentStoreName = "STORE 1";
   return fixture;
@@ -39,7 +39,8 @@ void loadAndSort(benchmark::State& run) {
   const auto mode = static_cast<store::LoadMode>(run.range(0));
   auto fixture = fullStoreOpen();
   for (auto _ : run) {
-    benchmark::DoNotOptimize(store::loadSortedKeys(fixture->console, fixture->state, mode));
+    benchmark::DoNotOptimize(
+        store::loadSortedKeys(fixture->console, fixture->state, fixture->state.file(), mode));
   }
 }
 BENCHMARK(loadAndSort)
@@ -70,7 +71,7 @@ void rebuildOnDisk(benchmark::State& run) {
     testsupport::TestDevices t;
     platform::PosixFiles files;
     store::StoreState state{files};
-    state.channel1 = files.openRecords(store::itemFileName('1'));
+    state.storeFile = files.openRecords(store::itemFileName('1'));
     state.currentStoreName = "STORE 1";
     t.keyboard.typeLine("YES");
     run.ResumeTiming();
@@ -92,7 +93,7 @@ void shoppingListToPrinter(benchmark::State& run) {
 BENCHMARK(shoppingListToPrinter)->Unit(benchmark::kMillisecond);
 
 void priceComparisonOfFourStores(benchmark::State& run) {
-  reports::StoreOrder order;
+  store::StoreOrder order;
   order.numbers = {1, 2, 3, 4};
   order.known = true;
   for (auto _ : run) {
@@ -110,7 +111,7 @@ void startUpToTheStorePrompt(benchmark::State& run) {
   for (auto _ : run) {
     run.PauseTiming();
     testsupport::TestDevices t;
-    app::writeConfiguration(t.files, bench::nineStores());
+    store::writeConfiguration(t.files, bench::nineStores());
     for (int store = 1; store <= 9; ++store) {
       t.files.setBytes(store::itemFileName(static_cast<char>('0' + store)),
                        bench::fullStoreBytes(store));

@@ -8,8 +8,8 @@
 
 namespace pantrykeep::bench {
 
-app::Configuration nineStores() {
-  app::Configuration configuration;
+store::Configuration nineStores() {
+  store::Configuration configuration;
   configuration.colorMonitor = 1;
   configuration.storeCount = 9;
   configuration.storeOrder.numbers = {1, 2, 3, 4};

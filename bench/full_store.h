@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 
 namespace pantrykeep::bench {
 
 // Nine stores on a colour monitor, compared in the order 1 2 3 4.
-app::Configuration nineStores();
+store::Configuration nineStores();
 
 // An item file with all 360 slots used, in no particular order, and every
 // item on the list.

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/configuration.h"
 #include "bench/full_store.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/pty_session.h"
 
@@ -83,9 +83,9 @@ void endWithEscape(PtySession& session, Run& run) {
 // Nine full stores, written before the clock starts.
 void writeNineStores(const PtySession& session) {
   pantrykeep::testsupport::MemoryFiles files;
-  pantrykeep::app::writeConfiguration(files, pantrykeep::bench::nineStores());
-  session.writeFile(pantrykeep::app::configurationFileName,
-                    files.bytes(pantrykeep::app::configurationFileName));
+  pantrykeep::store::writeConfiguration(files, pantrykeep::bench::nineStores());
+  session.writeFile(pantrykeep::store::configurationFileName,
+                    files.bytes(pantrykeep::store::configurationFileName));
   for (int store = 1; store <= 9; ++store) {
     session.writeFile("ITEM" + std::to_string(store) + ".DAT",
                       pantrykeep::bench::fullStoreBytes(store));

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 
 namespace {
 
-bool same(const pantrykeep::app::Configuration& a, const pantrykeep::app::Configuration& b) {
+bool same(const pantrykeep::store::Configuration& a, const pantrykeep::store::Configuration& b) {
   return a.colorMonitor == b.colorMonitor && a.storeCount == b.storeCount &&
          a.storeOrder.numbers == b.storeOrder.numbers && a.storeOrder.known == b.storeOrder.known;
 }
@@ -20,15 +20,15 @@ bool same(const pantrykeep::app::Configuration& a, const pantrykeep::app::Config
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace pantrykeep;
   testsupport::MemoryFiles files;
-  files.setBytes(app::configurationFileName,
+  files.setBytes(store::configurationFileName,
                  std::string(reinterpret_cast<const char*>(data), size));
-  app::Configuration read;
-  if (!app::readConfiguration(files, read)) {
+  store::Configuration read;
+  if (!store::readConfiguration(files, read)) {
     return 0;
   }
-  app::writeConfiguration(files, read);
-  app::Configuration again;
-  if (!app::readConfiguration(files, again) || !same(read, again)) {
+  store::writeConfiguration(files, read);
+  store::Configuration again;
+  if (!store::readConfiguration(files, again) || !same(read, again)) {
     std::abort();
   }
   return 0;

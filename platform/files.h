@@ -20,8 +20,8 @@ class RecordFile {
   virtual std::int64_t length() = 0;
   // Makes what was written durable.
   virtual void sync() = 0;
-  // Cuts the file to no bytes at all.
-  virtual void truncate() = 0;
+  // Cuts the file to its first `length` bytes.
+  virtual void truncate(std::int64_t length) = 0;
 };
 
 // A file just created under a name of its own.

@@ -137,10 +137,18 @@ const Case cases[] = {
      [](Files& files) {
        files.writeText("ITEM1.NEW", std::string(3 * recordSize, 'D'));
        auto records = files.openRecords("ITEM1.NEW");
-       records->truncate();
+       records->truncate(0);
        EXPECT_EQ(records->length(), 0);
        EXPECT_EQ(records->read(1), RecordBytes{});
        EXPECT_EQ(files.readText("ITEM1.NEW"), "");
+     }},
+    {"TruncatingKeepsTheBytesBeforeTheCut",
+     [](Files& files) {
+       files.writeText("ITEM1.NEW", std::string(3 * recordSize, 'D'));
+       auto records = files.openRecords("ITEM1.NEW");
+       records->truncate(recordSize + 5);
+       EXPECT_EQ(records->length(), recordSize + 5);
+       EXPECT_EQ(files.readText("ITEM1.NEW"), std::string(recordSize + 5, 'D'));
      }},
     {"FailuresCarryTheirNumbers",
      [](Files& files) {

@@ -163,8 +163,8 @@ class PosixRecordFile : public RecordFile {
 
   void sync() override { syncOrFail(fd_.get(), name_); }
 
-  void truncate() override {
-    if (::ftruncate(fd_.get(), 0) != 0) {
+  void truncate(std::int64_t length) override {
+    if (::ftruncate(fd_.get(), static_cast<off_t>(length)) != 0) {
       failWithSystemError("truncate", name_);
     }
   }

@@ -49,12 +49,12 @@ std::string itemLine(int itemNumber, const store::ItemRecord& record) {
 void runMasterListing(ReportContext& context) {
   const std::string title = masterTitle(context.store);
   console::drawFrame(context.console, title);
-  const std::vector<std::string> keys =
-      store::loadSortedKeys(context.console, context.store, store::LoadMode::alphabetical);
+  const std::vector<std::string> keys = store::loadSortedKeys(
+      context.console, context.store, context.store.file(), store::LoadMode::alphabetical);
 
   ReportOutput output(context);
   startPrinting(output, context, statusText);
-  PrintedPages pages(output, context.report, [&] { printHeading(output, title); });
+  PrintedPages pages(output, [&] { printHeading(output, title); });
   pages.startPage();
   store::StoreState& state = context.store;
   for (const std::string& key : keys) {

@@ -87,7 +87,7 @@ TEST_F(MasterListingTest, F10OnThe55thLineStopsAfterThePageBreak) {
     expected += numberedLine(i);
   }
   EXPECT_EQ(t.printer.printed(), expected + "\f" + heading + "\f");
-  EXPECT_FALSE(rs.cancelRequest);
+  EXPECT_FALSE(console.keys().cancelArmed());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "reports/price_comparison.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "console/screen_frame.h"
 #include "reports/printed_pages.h"
 #include "reports/report_output.h"
+#include "store/item_file.h"
 #include "store/item_record.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
@@ -23,34 +25,6 @@ constexpr std::string_view noFilesText = "NO FILES FOUND TO COMPARE";
 constexpr std::string_view returnText = "Press Any Key to Return to Main Menu";
 constexpr std::string_view lowestMarker = " <--";
 constexpr int positionCount = 4;
-
-// Channel 1 holds the compared stores in turn; this puts the current
-// store's file back on it however the report ends.
-class CurrentStoreReopen {
- public:
-  explicit CurrentStoreReopen(store::StoreState& state) : state_(state) { state_.channel1.reset(); }
-  // Only reached without reopen() when an error is on its way to the trap,
-  // which must get that error rather than a second one from here.
-  ~CurrentStoreReopen() {
-    if (!reopened_) {
-      try {
-        reopen();
-      } catch (...) {
-      }
-    }
-  }
-  CurrentStoreReopen(const CurrentStoreReopen&) = delete;
-  CurrentStoreReopen& operator=(const CurrentStoreReopen&) = delete;
-
-  void reopen() {
-    state_.channel1 = state_.files.openRecords(store::itemFileName(state_.currentStoreNumber));
-    reopened_ = true;
-  }
-
- private:
-  store::StoreState& state_;
-  bool reopened_ = false;
-};
 
 // The sorted keys of each position of the store order: description, then
 // price text. A position that was not loaded, or has no item, holds none.
@@ -68,23 +42,18 @@ void showNoFiles(console::Console& console) {
   console::waitAnyKey(console);
 }
 
-// A store file that is missing or empty (the configuration was edited by
-// hand) has no items; opening it would create it or read zero records.
-std::vector<std::string> loadStore(ReportContext& context, const std::string& fileName) {
+// A store may have no items yet (the configuration was edited by hand).
+std::vector<std::string> loadStore(ReportContext& context, char storeNumber) {
   store::StoreState& state = context.store;
-  std::vector<std::string> keys;
-  if (!state.files.exists(fileName)) {
-    return keys;
+  const std::unique_ptr<platform::RecordFile> file =
+      store::openFilledItemFile(state.files, storeNumber);
+  if (!file) {
+    return {};
   }
-  state.channel1 = state.files.openRecords(fileName);
-  if (state.channel1->length() > 0) {
-    keys = store::loadSortedKeys(context.console, state, store::LoadMode::prices);
-  }
-  state.channel1.reset();
-  return keys;
+  return store::loadSortedKeys(context.console, state, *file, store::LoadMode::prices);
 }
 
-ComparisonLists loadStores(ReportContext& context, const StoreOrder& order) {
+ComparisonLists loadStores(ReportContext& context, const store::StoreOrder& order) {
   ComparisonLists lists;
   const bool third = order.numbers[2] != 0;
   const bool fourth = third && order.numbers[3] != 0;
@@ -92,7 +61,7 @@ ComparisonLists loadStores(ReportContext& context, const StoreOrder& order) {
     if ((p == 2 && !third) || (p == 3 && !fourth)) {
       continue;
     }
-    lists[p] = loadStore(context, store::itemFileName(static_cast<char>('0' + order.numbers[p])));
+    lists[p] = loadStore(context, static_cast<char>('0' + order.numbers[p]));
   }
   return lists;
 }
@@ -102,8 +71,8 @@ std::string storeName(const store::StoreState& state, int storeNumber) {
   return store::blankFilled(known ? state.storeNames[storeNumber] : "", store::descriptionWidth);
 }
 
-void printHeading(ReportOutput& output, const ReportContext& context, const StoreOrder& order,
-                  std::string_view title) {
+void printHeading(ReportOutput& output, const ReportContext& context,
+                  const store::StoreOrder& order, std::string_view title) {
   printHeadingTitle(output, title);
   output.endLine();
   std::string names = console::blanks(17);
@@ -190,11 +159,11 @@ std::string comparisonLine(const ComparisonLists& lists, const std::string& entr
   return line + " ";
 }
 
-void printComparison(ReportContext& context, const StoreOrder& order, const ComparisonLists& lists,
-                     std::string_view title, CurrentStoreReopen& currentStore) {
+void printComparison(ReportContext& context, const store::StoreOrder& order,
+                     const ComparisonLists& lists, std::string_view title) {
   ReportOutput output(context);
   startPrinting(output, context, statusText);
-  PrintedPages pages(output, context.report, [&] { printHeading(output, context, order, title); });
+  PrintedPages pages(output, [&] { printHeading(output, context, order, title); });
   pages.startPage();
   for (const std::string& entry : lists[0]) {
     output.text(comparisonLine(lists, entry));
@@ -203,23 +172,20 @@ void printComparison(ReportContext& context, const StoreOrder& order, const Comp
       break;
     }
   }
-  currentStore.reopen();
   output.formFeed();
 }
 
 }  // namespace
 
-void runPriceComparison(ReportContext& context, const StoreOrder& order) {
+void runPriceComparison(ReportContext& context, const store::StoreOrder& order) {
   const std::string title = comparisonTitle(context.store);
   console::drawFrame(context.console, title);
-  CurrentStoreReopen currentStore(context.store);
   if (order.numbers[0] == 0 || order.numbers[1] == 0) {
     showNoFiles(context.console);
-    currentStore.reopen();
     return;
   }
   const ComparisonLists lists = loadStores(context, order);
-  printComparison(context, order, lists, title, currentStore);
+  printComparison(context, order, lists, title);
 }
 
 }  // namespace pantrykeep::reports

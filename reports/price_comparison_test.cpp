@@ -15,8 +15,8 @@ using testsupport::ListingTest;
 using testsupport::numberedItems;
 using testsupport::printedPages;
 
-StoreOrder storeOrder(std::array<std::int16_t, 4> numbers) {
-  StoreOrder order;
+store::StoreOrder storeOrder(std::array<std::int16_t, 4> numbers) {
+  store::StoreOrder order;
   order.numbers = numbers;
   return order;
 }
@@ -52,7 +52,7 @@ class PriceComparisonTest : public ListingTest {
         break;
     }
   }
-  void run(const StoreOrder& order) {
+  void run(const store::StoreOrder& order) {
     pressPrinterReadyKey();
     runPriceComparison(context, order);
   }
@@ -60,20 +60,18 @@ class PriceComparisonTest : public ListingTest {
     const auto& log = t.files.log();
     return std::find(log.begin(), log.end(), "open " + name) != log.end();
   }
-  // Channel 1 holds the current store's file and nothing else is open.
+  // The current store's file is still the open store's, and nothing else
+  // is open.
   void expectCurrentStoreOpen(const std::string& name) {
-    ASSERT_NE(state.channel1, nullptr);
+    ASSERT_NE(state.storeFile, nullptr);
     EXPECT_EQ(t.files.openCount(), 1);
-    const auto& log = t.files.log();
-    const auto lastOpen = std::find_if(log.rbegin(), log.rend(),
-                                       [](const std::string& e) { return e.starts_with("open "); });
-    ASSERT_NE(lastOpen, log.rend());
-    EXPECT_EQ(*lastOpen, "open " + name);
+    state.readRecord(store::storeRecordNumber);
+    EXPECT_EQ(state.currentRecord.toBytes(), t.files.record(name, store::storeRecordNumber));
   }
 };
 
 TEST_F(PriceComparisonTest, FewerThanTwoStoresPrintNothing) {
-  for (const StoreOrder& order : {storeOrder({1, 0, 3, 4}), storeOrder({0, 2, 3, 4})}) {
+  for (const store::StoreOrder& order : {storeOrder({1, 0, 3, 4}), storeOrder({0, 2, 3, 4})}) {
     SCOPED_TRACE(std::to_string(order.numbers[0]) + std::to_string(order.numbers[1]));
     writeStore('1', {{1, priced("MILK", 1.0F)}});
     t.files.clearLog();
@@ -84,7 +82,7 @@ TEST_F(PriceComparisonTest, FewerThanTwoStoresPrintNothing) {
     EXPECT_EQ(t.terminal.textAt(14, 20, 36), "Press Any Key to Return to Main Menu");
     EXPECT_FALSE(t.terminal.cursorVisible());
     EXPECT_TRUE(keyboard.exhausted());
-    EXPECT_EQ(t.files.log(), (std::vector<std::string>{"close ITEM1.DAT", "open ITEM1.DAT"}));
+    EXPECT_EQ(t.files.log(), std::vector<std::string>{});
     expectCurrentStoreOpen("ITEM1.DAT");
   }
 }
@@ -112,7 +110,7 @@ TEST_F(PriceComparisonTest, PrintsStoreOneItemsWithPricesFromTheOtherStore) {
 
 TEST_F(PriceComparisonTest, HeadingNamesEveryOrderedStoreAndLinesShowTheLoadedOnes) {
   struct Case {
-    StoreOrder order;
+    store::StoreOrder order;
     std::string names;
     std::string line;
     bool fourthLoaded;
@@ -149,7 +147,7 @@ TEST_F(PriceComparisonTest, HeadingNamesEveryOrderedStoreAndLinesShowTheLoadedOn
 TEST_F(PriceComparisonTest, MarksTheFirstLowestPriceFound) {
   struct Case {
     const char* name;
-    StoreOrder order;
+    store::StoreOrder order;
     std::array<Stock, 4> stocks;
     std::string line;
   };
@@ -260,7 +258,7 @@ TEST_F(PriceComparisonTest, AStoreWithoutAnItemFileTakesNoPartAndGetsNoFile) {
   }
 }
 
-TEST_F(PriceComparisonTest, CurrentStoreIsOpenAgainAfterACancelOrAnError) {
+TEST_F(PriceComparisonTest, CurrentStoreStaysOpenThroughACancelOrAnError) {
   writeStore('1', numberedItems(30));
   writeStore('2', numberedItems(30));
   pressF10AfterLineEnds(3 + 2);

@@ -6,13 +6,12 @@
 
 namespace pantrykeep::reports {
 
-PrintedPages::PrintedPages(ReportOutput& output, ReportState& state,
-                           std::function<void()> printHeading)
-    : output_(output), state_(state), printHeading_(std::move(printHeading)) {}
+PrintedPages::PrintedPages(ReportOutput& output, std::function<void()> printHeading)
+    : output_(output), printHeading_(std::move(printHeading)) {}
 
 void PrintedPages::startPage() {
   printHeading_();
-  state_.pageLineCount = 1;
+  output_.startPageCount();
 }
 
 bool PrintedPages::lineCheck() {

@@ -13,7 +13,7 @@ class ReportOutput;
 // block, which counts as the page's first line.
 class PrintedPages {
  public:
-  PrintedPages(ReportOutput& output, ReportState& state, std::function<void()> printHeading);
+  PrintedPages(ReportOutput& output, std::function<void()> printHeading);
 
   // The heading block; the line count starts again at 1.
   void startPage();
@@ -23,7 +23,6 @@ class PrintedPages {
 
  private:
   ReportOutput& output_;
-  ReportState& state_;
   std::function<void()> printHeading_;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace pantrykeep::console {
 class Console;
 }
@@ -16,18 +14,10 @@ namespace pantrykeep::reports {
 
 enum class Output { printer, screen };
 
-// Report state shared by the four reports; lives from start-up to restart.
-struct ReportState {
-  std::int16_t pageLineCount = 0;
-  bool cancelRequest = false;
-  Output output = Output::printer;
-};
-
 // What a report run works with.
 struct ReportContext {
   console::Console& console;
   store::StoreState& store;
-  ReportState& report;
   platform::Printer& printer;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/keyboard_entry.h"
@@ -24,18 +25,13 @@ constexpr int choiceEntryColumn = 58;
 constexpr int pauseRow = 24;
 }  // namespace
 
-ReportOutput::ReportOutput(ReportContext& context) : context_(context) {
-  context_.report.output = Output::printer;
-}
+ReportOutput::ReportOutput(ReportContext& context, Output output)
+    : context_(context), output_(output) {}
 
-ReportOutput::~ReportOutput() {
-  context_.console.keys().disarmCancel();
-  context_.report.cancelRequest = false;
-}
+ReportOutput::~ReportOutput() { context_.console.keys().disarmCancel(); }
 
 void ReportOutput::printerReadyPrompt() {
-  reports::printerReadyPrompt(context_.console, context_.printer,
-                              [this] { onCancelKey(context_); });
+  reports::printerReadyPrompt(context_.console, context_.printer, [this] { onCancelKey(); });
 }
 
 void ReportOutput::text(std::string_view bytes) {
@@ -56,20 +52,12 @@ void ReportOutput::formFeed() {
   }
 }
 
-bool ReportOutput::takeCancelRequest() {
-  if (!context_.report.cancelRequest) {
-    return false;
-  }
-  context_.report.cancelRequest = false;
-  return true;
-}
+bool ReportOutput::takeCancelRequest() { return std::exchange(cancelRequest_, false); }
 
 bool ReportOutput::countItemLine() {
   const int limit = toScreen() ? screenPageLines : printedPageLines;
-  return ++context_.report.pageLineCount > limit;
+  return ++pageLineCount_ > limit;
 }
-
-bool ReportOutput::toScreen() const { return context_.report.output == Output::screen; }
 
 void ReportOutput::finishStep(std::string_view ending) {
   if (toScreen()) {
@@ -100,9 +88,9 @@ void ReportOutput::send(std::string_view bytes) {
   }
 }
 
-void onCancelKey(ReportContext& context) {
-  context.report.cancelRequest = true;
-  context.console.keys().disarmCancel();
+void ReportOutput::onCancelKey() {
+  cancelRequest_ = true;
+  context_.console.keys().disarmCancel();
 }
 
 void showStatus(console::Console& console, std::string_view text) {

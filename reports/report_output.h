@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,15 +14,14 @@ constexpr int printedPageLines = 55;
 constexpr int screenPageLines = 16;
 constexpr int screenLinesBeforeTotals = 15;
 
-// The bytes of one report run, to the printer or to the screen. Printer errors are shown and
-// retried where they happened, sending only what had not gone out; F10 is polled between print
-// steps. A run starts on the printer: only a report that asks for the screen (by setting the report
-// state's output after construction) goes there.
+// One report run, to the printer or to the screen, with its page line
+// count and its cancel request, which end with it. Printer errors are shown
+// and retried where they happened, sending only what had not gone out; F10
+// is polled between print steps.
 class ReportOutput {
  public:
-  explicit ReportOutput(ReportContext& context);
-  // Disarms F10, so a press after the report is an ordinary key, and drops
-  // a request no line check took, so it cannot cancel the next report.
+  explicit ReportOutput(ReportContext& context, Output output = Output::printer);
+  // Disarms F10, so a press after the report is an ordinary key.
   ~ReportOutput();
   ReportOutput(const ReportOutput&) = delete;
   ReportOutput& operator=(const ReportOutput&) = delete;
@@ -38,21 +38,27 @@ class ReportOutput {
   void formFeed();
   // Takes a pending F10 cancel: true once, and the request is dropped.
   bool takeCancelRequest();
+  // A new page, whose heading block counts as its first line.
+  void startPageCount() { pageLineCount_ = 1; }
   // Counts an item line; true when it filled the page (55 printed, 16 on
   // the screen).
   bool countItemLine();
-  bool toScreen() const;
+  int pageLineCount() const { return pageLineCount_; }
+  bool toScreen() const { return output_ == Output::screen; }
 
  private:
   void finishStep(std::string_view ending);
   void send(std::string_view bytes);
+  // The F10 handler while the report prints: a cancel request, and F10
+  // disarmed.
+  void onCancelKey();
 
   ReportContext& context_;
+  const Output output_;
+  std::int16_t pageLineCount_ = 0;
+  bool cancelRequest_ = false;
   std::string pending_;
 };
-
-// The F10 handler while a report prints: a cancel request, and F10 disarmed.
-void onCancelKey(ReportContext& context);
 
 // Row 12: 75 blanks, then the text from column 25 in reverse colours.
 void showStatus(console::Console& console, std::string_view text);

@@ -55,8 +55,7 @@ TEST(ReportOutput, WritesPrinterLinesAsOneStepEach) {
 
 TEST(ReportOutput, ScreenOutputTakesRowsAndIgnoresFormFeeds) {
   ReportFixture f;
-  ReportOutput out(f.context);
-  f.rs.output = Output::screen;
+  ReportOutput out(f.context, Output::screen);
   f.console.screen().locate(5, 1);
   out.text("FIRST");
   out.endLine();
@@ -69,19 +68,17 @@ TEST(ReportOutput, ScreenOutputTakesRowsAndIgnoresFormFeeds) {
   EXPECT_EQ(f.t.printer.printed(), "");
 }
 
-TEST(ReportOutput, EveryRunStartsOnThePrinter) {
+TEST(ReportOutput, ARunGoesToThePrinterUnlessItAsksForTheScreen) {
   ReportFixture f;
-  f.rs.output = Output::screen;
-  ReportOutput out(f.context);
-  EXPECT_FALSE(out.toScreen());
+  EXPECT_FALSE(ReportOutput(f.context).toScreen());
+  EXPECT_TRUE(ReportOutput(f.context, Output::screen).toScreen());
 }
 
 TEST(ReportOutput, PagesFillAt55PrintedAnd16ScreenLines) {
   ReportFixture f;
-  ReportOutput out(f.context);
   for (const Output output : {Output::printer, Output::screen}) {
-    f.rs.output = output;
-    f.rs.pageLineCount = 1;
+    ReportOutput out(f.context, output);
+    out.startPageCount();
     int lines = 0;
     while (!out.countItemLine()) {
       ++lines;
@@ -113,7 +110,7 @@ TEST(ReportOutput, PrinterErrorsAreShownAndTheRestOfTheStepSent) {
 TEST(ReportOutput, RetriesAsOftenAsTheWriteFails) {
   ReportFixture f;
   FlakyPrinter printer(3);
-  ReportContext context{f.console, f.state, f.rs, printer};
+  ReportContext context{f.console, f.state, printer};
   f.keyboard.type("abc");
   ReportOutput out(context);
   out.text("0123456789");
@@ -152,9 +149,8 @@ TEST(ReportOutput, F10BetweenStepsRequestsACancelOnce) {
   ArmedOutput f;
   f.keyboard.queueFunctionForPoll(10);
   f.out.text("LINE");
-  EXPECT_EQ(f.rs.cancelRequest, false);
+  EXPECT_TRUE(f.console.keys().cancelArmed());
   f.out.endLine();
-  EXPECT_EQ(f.rs.cancelRequest, true);
   EXPECT_FALSE(f.console.keys().cancelArmed());
   EXPECT_TRUE(f.out.takeCancelRequest());
   EXPECT_FALSE(f.out.takeCancelRequest());
@@ -175,17 +171,18 @@ TEST(ReportOutput, KeysPressedWhilePrintingWaitForTheNextRead) {
   EXPECT_THROW(f.console.keys().readKey(), testsupport::ScriptEnded);
 }
 
-TEST(ReportOutput, EndingTheReportDisarmsF10AndDropsARequest) {
+TEST(ReportOutput, EndingTheReportDisarmsF10AndTheNextRunStartsWithoutARequest) {
   ReportFixture f;
   f.keyboard.press("x");
   {
     ReportOutput out(f.context);
     out.printerReadyPrompt();
     EXPECT_TRUE(f.console.keys().cancelArmed());
-    f.rs.cancelRequest = true;
+    f.keyboard.queueFunctionForPoll(10);
+    out.endLine();
   }
   EXPECT_FALSE(f.console.keys().cancelArmed());
-  EXPECT_EQ(f.rs.cancelRequest, false);
+  EXPECT_FALSE(ReportOutput(f.context).takeCancelRequest());
 }
 
 TEST(ReportOutput, ShowStatusBlanksRow12AndWritesFromColumn25) {

@@ -82,8 +82,8 @@ void printGrid(ReportOutput& output, const store::StoreState& state, const Guide
 
 void runShoppingGuide(ReportContext& context) {
   console::drawFrame(context.console, guideTitle(context.store));
-  const std::vector<std::string> keys =
-      store::loadSortedKeys(context.console, context.store, store::LoadMode::alphabetical);
+  const std::vector<std::string> keys = store::loadSortedKeys(
+      context.console, context.store, context.store.file(), store::LoadMode::alphabetical);
 
   ReportOutput output(context);
   startPrinting(output, context, statusText);

@@ -96,7 +96,7 @@ TEST_F(ShoppingGuideTest, F10OnLine60EndsTheGuideBeforePageTwo) {
   ASSERT_EQ(pages.size(), 1U);
   EXPECT_EQ(pages[0].size(), 61U);
   EXPECT_EQ(pages[0].back(), guideLine(60, 120, 180));
-  EXPECT_FALSE(rs.cancelRequest);
+  EXPECT_FALSE(console.keys().cancelArmed());
 }
 
 }  // namespace

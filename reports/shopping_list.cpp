@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -44,16 +45,22 @@ struct Totals {
   float taxGroceryTotal = 0;
 };
 
+std::string listTitle(const store::StoreState& store) {
+  return console::titleLine({console::blanks(16), "Shopping List   Store  ",
+                             std::string(1, store.currentStoreNumber), console::blanks(2),
+                             store.currentStoreName});
+}
+
+// The list of `keys` to `output`, taxable lines multiplied by `taxFactor`.
 class ShoppingList {
  public:
-  explicit ShoppingList(ReportContext& context) : context_(context), out_(context) {}
+  ShoppingList(ReportContext& context, Output output, std::vector<std::string> keys,
+               float taxFactor)
+      : context_(context), out_(context, output), keys_(std::move(keys)) {
+    totals_.taxFactor = taxFactor;
+  }
 
   void run() {
-    console::drawFrame(context_.console, title());
-    context_.store.readRecord(store::storeRecordNumber);
-    totals_.taxFactor = single(static_cast<double>(context_.store.currentRecord.price) / 100 + 1);
-    keys_ = store::loadSortedKeys(context_.console, context_.store, store::LoadMode::shoppingList);
-    context_.report.output = chooseOutput(context_.console);
     if (!out_.toScreen()) {
       startPrinting(out_, context_, statusText);
     }
@@ -63,20 +70,13 @@ class ShoppingList {
   }
 
  private:
-  std::string title() const {
-    const store::StoreState& store = context_.store;
-    return console::titleLine({console::blanks(16), "Shopping List   Store  ",
-                               std::string(1, store.currentStoreNumber), console::blanks(2),
-                               store.currentStoreName});
-  }
-
   void heading() {
     if (out_.toScreen()) {
       context_.console.normalColors();
       context_.console.screen().clear();
       context_.console.screen().setCursorVisible(false);
     }
-    out_.text(title());
+    out_.text(listTitle(context_.store));
     out_.endLine();
     out_.endLine();
     out_.text(headingItem);
@@ -87,7 +87,7 @@ class ShoppingList {
       out_.lineFeed();
       out_.endLine();
     }
-    context_.report.pageLineCount = 1;
+    out_.startPageCount();
   }
 
   // True when F10 ended the list early.
@@ -140,7 +140,7 @@ class ShoppingList {
   }
 
   void finish(bool cancelled) {
-    if (out_.toScreen() && context_.report.pageLineCount > screenLinesBeforeTotals) {
+    if (out_.toScreen() && out_.pageLineCount() > screenLinesBeforeTotals) {
       newPage(listPauseColumn);
     }
     // A request made after the last line check, as during the heading of a
@@ -182,6 +182,14 @@ class ShoppingList {
 };
 }  // namespace
 
-void runShoppingList(ReportContext& context) { ShoppingList(context).run(); }
+void runShoppingList(ReportContext& context) {
+  store::StoreState& store = context.store;
+  console::drawFrame(context.console, listTitle(store));
+  store.readRecord(store::storeRecordNumber);
+  const float taxFactor = single(static_cast<double>(store.currentRecord.price) / 100 + 1);
+  std::vector<std::string> keys =
+      store::loadSortedKeys(context.console, store, store.file(), store::LoadMode::shoppingList);
+  ShoppingList(context, chooseOutput(context.console), std::move(keys), taxFactor).run();
+}
 
 }  // namespace pantrykeep::reports

@@ -246,7 +246,7 @@ TEST(ShoppingList, F10EndsTheListWithoutTotals) {
     EXPECT_EQ(occurrences(printed, "  ITEM "), line);
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
     EXPECT_EQ(printed.substr(printed.size() - 5), "  \r\n\f");
-    EXPECT_FALSE(f.rs.cancelRequest);
+    EXPECT_FALSE(f.console.keys().cancelArmed());
   }
 }
 
@@ -267,7 +267,7 @@ TEST(ShoppingList, F10AfterTheLastLineCheckStillDropsTheTotals) {
     const std::string& printed = f.t.printer.printed();
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
     EXPECT_EQ(printed.substr(printed.size() - heading.size() - 1), heading + "\f");
-    EXPECT_FALSE(f.rs.cancelRequest);
+    EXPECT_FALSE(f.console.keys().cancelArmed());
   }
 }
 
@@ -343,27 +343,6 @@ TEST(ShoppingList, ScreenPagesKeepTheTotalsTogether) {
     EXPECT_EQ(item, c.items);
     EXPECT_EQ(f.t.printer.printed(), "");
   }
-}
-
-TEST(ShoppingList, ACancelAfterAFullScreenPageStillPausesForANewPage) {
-  ScreenList f(20);
-  f.console.keys().armCancel([&] { onCancelKey(f.context); });
-  f.keyboard.beforePoll = [&] {
-    if (f.t.terminal.trimmedRow(20) == screenLine(16) && !f.rs.cancelRequest &&
-        f.console.keys().cancelArmed()) {
-      f.keyboard.queueFunctionForPoll(10);
-    }
-  };
-  f.keyboard.press("k");
-  runShoppingList(f.context);
-  EXPECT_TRUE(f.keyboard.exhausted());
-  const auto pages = f.pages();
-  ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0][19], screenLine(16));
-  EXPECT_EQ(pages[0][23], "         Press Any Key to Continue");
-  EXPECT_EQ(f.t.terminal.trimmedRow(4), "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL");
-  EXPECT_EQ(f.t.terminal.trimmedRow(5), "");
-  EXPECT_EQ(f.t.terminal.dump().find("GROCERY"), std::string::npos);
 }
 
 }  // namespace

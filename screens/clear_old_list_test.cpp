@@ -53,7 +53,8 @@ TEST_F(ClearListTest, YesTakesEveryItemOffTheListAndKeepsTheRest) {
   EXPECT_EQ(recordOf('1', 361), tax.toBytes());
   EXPECT_EQ(t.files.bytes("ITEM1.DAT").size(), store::itemFileSize);
 
-  EXPECT_TRUE(store::loadRecords(t.console, state, store::LoadMode::shoppingList).empty());
+  EXPECT_TRUE(
+      store::loadRecords(t.console, state, state.file(), store::LoadMode::shoppingList).empty());
 }
 
 // The cleared file is written whole aside and takes the old one's place in
@@ -73,8 +74,7 @@ TEST_F(ClearListTest, YesReplacesTheFileInOneDurableStep) {
   ASSERT_NE(rename, log.end());
   EXPECT_LT(sync, rename);
   EXPECT_FALSE(t.files.exists("~0000001.TMP"));
-  EXPECT_FALSE(state.channel2);
-  ASSERT_TRUE(state.channel1);
+  ASSERT_TRUE(state.storeFile);
   EXPECT_EQ(t.files.openCount(), 1);
   state.readRecord(3);
   EXPECT_EQ(state.currentRecord.toBytes(), offList(peas).toBytes());
@@ -90,12 +90,12 @@ TEST_F(ClearListTest, AFailurePartWayClearsNothingAndLeavesNoFileBehind) {
     testsupport::TestDevices devices;
     store::StoreState store(devices.files);
     devices.files.setBytes("ITEM1.DAT", before);
-    store.channel1 = devices.files.openRecords("ITEM1.DAT");
+    store.storeFile = devices.files.openRecords("ITEM1.DAT");
     inject(devices.files);
     devices.keyboard.typeLine("YES");
 
     EXPECT_THROW(runClearShoppingList(devices.console, store), platform::ProgramError);
-    store.closeAll();
+    store.storeFile.reset();
 
     EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
     EXPECT_FALSE(devices.files.exists("~0000001.TMP"));

@@ -53,7 +53,7 @@ std::optional<int> itemNumberOf(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(itemNumberSpot.width)) {
     return std::nullopt;
   }
-  return integerEntryIn(text, 1, store::slotCount);
+  return store::integerEntryIn(text, 1, store::slotCount);
 }
 
 std::string askItemNumber(console::Console& console, std::string_view prompt) {

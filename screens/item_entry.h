@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/field_rules.h"
+#include "store/field_rules.h"
 
 namespace pantrykeep::console {
 class Console;

@@ -7,8 +7,8 @@
 #include "console/number_format.h"
 #include "console/prompt_line.h"
 #include "console/screen_frame.h"
-#include "screens/field_rules.h"
 #include "screens/item_entry.h"
+#include "store/field_rules.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::screens {
@@ -100,7 +100,7 @@ class ItemMaintenance {
   bool startNewItem() {
     for (int number = 1; number <= store::slotCount; ++number) {
       state_.readRecord(number);
-      if (record().status != 'U') {
+      if (!store::isInUse(record())) {
         itemNumber_ = number;
         if (record().onList == 'Y') {
           record().onList = ' ';
@@ -116,7 +116,7 @@ class ItemMaintenance {
 
   bool openItem(int number) {
     state_.readRecord(number);
-    if (record().status == 'O') {
+    if (store::isEmptySlot(record())) {
       return false;
     }
     itemNumber_ = number;
@@ -173,7 +173,7 @@ class ItemMaintenance {
     const Field field{
         .spot = rowSpot, .prompt = console::promptRowNumber(record().row), .shown = rowText()};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
-      const auto row = rowEntryOf(entry);
+      const auto row = store::rowEntryOf(entry);
       if (!row) {
         return false;
       }
@@ -194,7 +194,7 @@ class ItemMaintenance {
                       .prompt = console::promptTaxable(record().taxable),
                       .shown = std::string(1, record().taxable)};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
-      const auto taxable = taxableEntryOf(entry);
+      const auto taxable = store::taxableEntryOf(entry);
       if (taxable) {
         record().taxable = *taxable;
       }
@@ -212,7 +212,7 @@ class ItemMaintenance {
         .promptPrice = record().price,
         .shown = priceText()};
     screens::runField(console_, field, mode_, [this](const std::string& entry) {
-      const auto price = priceEntryOf(entry);
+      const auto price = store::priceEntryOf(entry);
       if (!price) {
         return false;
       }
@@ -233,7 +233,7 @@ class ItemMaintenance {
       console_.screen().setCursorVisible(true);
       const std::string key = console::readKey(console_);
       if (key == "\r") {
-        writeWithStatus('U');
+        writeWithStatus(store::inUseStatus);
         return;
       }
       if (key == "D") {
@@ -258,7 +258,7 @@ class ItemMaintenance {
       console_.screen().print(confirmText);
       const std::string answer = console::typedEntry(console_);
       if (answer == "Y") {
-        writeWithStatus('O');
+        writeWithStatus(store::emptyStatus);
         return;
       }
       if (answer == "N") {

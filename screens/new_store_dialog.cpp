@@ -62,14 +62,15 @@ std::string askStoreName(console::Console& console) {
 
 void runNewStoreDialog(console::Console& console, store::StoreState& state,
                        const store::ReplacementFile& newStore, int storeCount) {
-  const std::optional<char> source = askCopySource(console, state.currentStoreNumber, storeCount);
-  if (!source) {
+  const std::optional<char> sourceNumber =
+      askCopySource(console, state.currentStoreNumber, storeCount);
+  if (!sourceNumber) {
     return;
   }
   const std::string storeName = askStoreName(console);
-  store::openCopyFiles(state, *source, newStore.name());
+  const auto source = store::openCopySource(state, *sourceNumber, newStore);
   console::drawFrame(console, console::titleLine({console::blanks(38), "   Copy Item File"}));
-  store::copyIntoNewStore(console, state, storeName);
+  store::copyIntoNewStore(console, state, *source, newStore.file(), storeName);
 }
 
 }  // namespace pantrykeep::screens

@@ -10,9 +10,8 @@ struct StoreState;
 
 namespace pantrykeep::screens {
 
-// Offers a just-built store, open on channel 1 as `newStore`, to stay
-// empty or to take a sorted copy of a lower-numbered store under a new
-// name. Returns with the new store's file open on channel 1.
+// Offers a just-built store, `newStore`, to stay empty or to take a sorted
+// copy of a lower-numbered store under a new name, written into it.
 void runNewStoreDialog(console::Console& console, store::StoreState& state,
                        const store::ReplacementFile& newStore, int storeCount);
 

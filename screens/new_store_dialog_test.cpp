@@ -26,9 +26,9 @@ class NewStoreTest : public testsupport::StoreTest, protected testsupport::Sampl
   // Store `number` just built under its temporary name, as the dialog
   // finds it.
   void buildStore(char number) {
-    state.closeAll();
+    state.storeFile.reset();
     state.currentStoreNumber = number;
-    newStore.emplace(t.files, state.channel1);
+    newStore.emplace(t.files);
     t.files.setBytes(newStore->name(), built(number));
   }
   void runDialog(int storeCount) { runNewStoreDialog(t.console, state, *newStore, storeCount); }
@@ -39,13 +39,13 @@ class NewStoreTest : public testsupport::StoreTest, protected testsupport::Sampl
   platform::RecordBytes newStoreRecord(int recordNumber) const {
     return t.files.record(newStore->name(), recordNumber);
   }
-  // The dialog writes the new store's file only, under its temporary name.
+  // The dialog writes the new store's file only, under its temporary name,
+  // and leaves no other file open.
   void expectOpenOnNewStore() {
     EXPECT_FALSE(t.files.exists(itemFileName(state.currentStoreNumber)));
-    EXPECT_FALSE(state.channel2);
-    ASSERT_TRUE(state.channel1);
+    EXPECT_FALSE(state.storeFile);
     EXPECT_EQ(t.files.openCount(), 1);
-    state.readRecord(storeRecordNumber);
+    state.readRecord(newStore->file(), storeRecordNumber);
     EXPECT_EQ(state.currentRecord.toBytes(), newStoreRecord(storeRecordNumber));
   }
 
@@ -153,7 +153,7 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
       devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
-    const store::ReplacementFile newStore(devices.files, store.channel1);
+    const store::ReplacementFile newStore(devices.files);
     devices.files.setBytes(newStore.name(), built('3'));
     devices.keyboard.typeLine(std::string(1, c.source));
     devices.keyboard.typeLine("Green Grocer");
@@ -184,7 +184,7 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   testsupport::CurrentDirectory inDirectory(directory.path());
   platform::PosixFiles files;
   StoreState store(files);
-  const store::ReplacementFile newStore(files, store.channel1);
+  const store::ReplacementFile newStore(files);
   directory.writeFile(newStore.name(), built('1'));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Green Grocer");
@@ -195,7 +195,7 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   EXPECT_FALSE(files.exists("ITEM1.DAT"));
   const std::string result = directory.readFile(newStore.name());
   ASSERT_EQ(result.size(), itemFileSize);
-  store.readRecord(storeRecordNumber);
+  store.readRecord(newStore.file(), storeRecordNumber);
   EXPECT_EQ(store.currentRecord.toBytes(), storeRecord("Green Grocer", 0).toBytes());
 }
 

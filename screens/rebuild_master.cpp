@@ -1,5 +1,8 @@
 #include "screens/rebuild_master.h"
 
+#include <memory>
+#include <utility>
+
 #include "console/console.h"
 #include "console/screen_frame.h"
 #include "screens/yes_note.h"
@@ -16,7 +19,7 @@ constexpr int wipeRuns = 8;
 
 void runRebuildMaster(console::Console& console, store::StoreState& state) {
   // Opened before the question, so a declined rebuild still leaves it.
-  store::openRebuildFile(state);
+  std::unique_ptr<platform::RecordFile> rebuilt = store::openRebuildFile(state);
   console::drawFrame(console, console::titleLine({console::blanks(5), state.currentStoreName,
                                                   console::blanks(18), "Rebuild Item File"}));
   showNote(console, {" NOTE: This option will completely rebuild the Item Master.     ",
@@ -26,11 +29,10 @@ void runRebuildMaster(console::Console& console, store::StoreState& state) {
                      "       If you are Sure that you want to Rebuild the Master File ",
                      "       answer YES to the next prompt.                           "});
   if (!confirmedByYes(console, 17, 10, confirmPrompt)) {
-    state.channel2.reset();
     return;
   }
   wipeNote(console, wipeRuns);
-  store::rebuildItemFile(console, state);
+  store::rebuildItemFile(console, state, std::move(rebuilt));
 }
 
 }  // namespace pantrykeep::screens

@@ -56,8 +56,7 @@ TEST_F(RebuildMasterTest, AnythingButYesLeavesTheStoreAndAnEmptyNewFile) {
 
     EXPECT_TRUE(t.files.bytes("ITEM1.DAT") == before);
     EXPECT_EQ(t.files.bytes("ITEM1.NEW"), "");
-    EXPECT_FALSE(state.channel2);
-    ASSERT_TRUE(state.channel1);
+    ASSERT_TRUE(state.storeFile);
     EXPECT_EQ(t.files.openCount(), 1);
   }
 }
@@ -119,7 +118,7 @@ TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
     testsupport::TestDevices devices;
     StoreState store(devices.files);
     devices.files.setBytes("ITEM1.DAT", before);
-    store.channel1 = devices.files.openRecords("ITEM1.DAT");
+    store.storeFile = devices.files.openRecords("ITEM1.DAT");
     c.inject(devices.files);
     devices.keyboard.typeLine("YES");
 
@@ -140,7 +139,7 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   directory.writeFile("ITEM1.NEW", std::string(itemFileSize + 100, 'X'));
   platform::PosixFiles files;
   StoreState store(files);
-  store.channel1 = files.openRecords("ITEM1.DAT");
+  store.storeFile = files.openRecords("ITEM1.DAT");
   t.keyboard.typeLine("YES");
 
   runRebuildMaster(t.console, store);

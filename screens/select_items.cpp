@@ -72,7 +72,7 @@ class SelectItems {
       return false;
     }
     state_.readRecord(*number);
-    if (record().status == 'O') {
+    if (store::isEmptySlot(record())) {
       return false;
     }
     itemNumber_ = *number;
@@ -98,7 +98,7 @@ class SelectItems {
         console_.screen().print(console::plainNumber(record().quantity));
         return true;
       }
-      const auto quantity = integerEntryIn(entry, 1, 99);
+      const auto quantity = store::integerEntryIn(entry, 1, 99);
       if (quantity) {
         record().quantity = static_cast<std::int16_t>(*quantity);
       }

@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   screens/clear_old_list.cpp
-  screens/field_rules.cpp
   screens/item_entry.cpp
   screens/item_maintenance.cpp
   screens/new_store_dialog.cpp
@@ -10,7 +9,6 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND TEST_SOURCES
   screens/clear_old_list_test.cpp
-  screens/field_rules_test.cpp
   screens/item_maintenance_terminal_test.cpp
   screens/item_maintenance_test.cpp
   screens/new_store_dialog_test.cpp

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <utility>
 
-#include "app/configuration.h"
 #include "console/keyboard_entry.h"
 #include "platform/file_printer.h"
 #include "platform/files.h"
@@ -15,6 +15,8 @@
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
 #include "spreadsheet/item_csv.h"
+#include "store/configuration.h"
+#include "store/item_table.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::spreadsheet {
@@ -25,9 +27,9 @@ constexpr int failed = 1;
 
 // False, telling `err` why, unless the store is one of the configured.
 bool isConfigured(int storeNumber, platform::Files& files, std::ostream& err) {
-  app::Configuration configuration;
-  if (!app::readConfiguration(files, configuration)) {
-    err << "No stores are configured: " << app::configurationFileName
+  store::Configuration configuration;
+  if (!store::readConfiguration(files, configuration)) {
+    err << "No stores are configured: " << store::configurationFileName
         << " is missing or cannot be read.\n";
     return false;
   }
@@ -43,18 +45,17 @@ std::string itemFileName(int storeNumber) {
   return store::itemFileName(static_cast<char>('0' + storeNumber));
 }
 
-// The bytes of the store's item file; none, telling `err`, before the
+// The records of the store's item file; none, telling `err`, before the
 // program has built it.
-std::optional<std::string> itemFileBytes(int storeNumber, platform::Files& files,
-                                         std::ostream& err) {
-  const std::string name = itemFileName(storeNumber);
-  std::string bytes = files.exists(name) ? files.readText(name) : "";
-  if (bytes.empty()) {
-    err << "Store " << storeNumber << " has no item file " << name
+std::optional<store::ItemTable> itemTable(int storeNumber, platform::Files& files,
+                                          std::ostream& err) {
+  std::optional<store::ItemTable> table =
+      store::readItemTable(files, static_cast<char>('0' + storeNumber));
+  if (!table) {
+    err << "Store " << storeNumber << " has no item file " << itemFileName(storeNumber)
         << " yet: start Pantrykeep once to build it.\n";
-    return std::nullopt;
   }
-  return bytes;
+  return table;
 }
 
 // An export over the configuration, a store file or the printer would
@@ -64,7 +65,7 @@ bool isProgramFile(std::string name) {
     name.erase(0, 2);
   }
   name = console::upperCase(name);
-  if (name == app::configurationFileName || name == platform::defaultPrinterPath) {
+  if (name == store::configurationFileName || name == platform::defaultPrinterPath) {
     return true;
   }
   for (char store = '1'; store <= '9'; ++store) {
@@ -93,10 +94,9 @@ struct Imported {
 };
 
 // The item file after the import, or none when `err` was told why not.
-std::optional<Imported> importedFile(const std::string& fileBytes, const std::string& csv,
-                                     bool replace, std::ostream& err) {
+std::optional<Imported> importedFile(store::ItemTable table, const std::string& csv, bool replace,
+                                     std::ostream& err) {
   CheckedImport checked = checkImport(parseCsv(csv));
-  ItemTable table = itemTableOf(fileBytes);
   std::string problem;
   if (checked.problems.empty() && !mergeLines(table, checked.lines, replace, problem)) {
     checked.problems.push_back(problem);
@@ -107,7 +107,7 @@ std::optional<Imported> importedFile(const std::string& fileBytes, const std::st
     }
     return std::nullopt;
   }
-  return Imported{fileBytesOf(table), checked.lines.size()};
+  return Imported{store::fileBytesOf(table), checked.lines.size()};
 }
 
 }  // namespace
@@ -118,11 +118,11 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
     if (!isConfigured(options.storeNumber, files, err)) {
       return failed;
     }
-    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
-    if (!itemFile) {
+    const auto table = itemTable(options.storeNumber, files, err);
+    if (!table) {
       return failed;
     }
-    const std::string csv = itemCsv(itemTableOf(*itemFile), options.onListOnly);
+    const std::string csv = itemCsv(*table, options.onListOnly);
     if (options.outputFile.empty() || options.outputFile == "-") {
       out << csv << std::flush;
     } else if (isProgramFile(options.outputFile)) {
@@ -150,13 +150,13 @@ int runImport(const ImportOptions& options, platform::Files& files,
       err << folderInUseMessage << "\n";
       return failed;
     }
-    const auto itemFile = itemFileBytes(options.storeNumber, files, err);
-    if (!itemFile) {
+    auto table = itemTable(options.storeNumber, files, err);
+    if (!table) {
       return failed;
     }
     const std::string name = itemFileName(options.storeNumber);
     const auto imported =
-        importedFile(*itemFile, inputText(options, files, in), options.replace, err);
+        importedFile(std::move(*table), inputText(options, files, in), options.replace, err);
     if (!imported) {
       err << name << " was not changed.\n";
       return failed;

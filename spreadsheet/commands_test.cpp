@@ -6,8 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/configuration.h"
 #include "platform/posix_files.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/spreadsheet_sample.h"
 #include "testsupport/temporary_directory.h"
@@ -22,10 +22,10 @@ using testsupport::sampleItems;
 constexpr const char* itemFile = "ITEM1.DAT";
 
 void configureStores(platform::Files& files, int storeCount) {
-  app::Configuration configuration;
+  store::Configuration configuration;
   configuration.colorMonitor = 1;
   configuration.storeCount = static_cast<std::int16_t>(storeCount);
-  app::writeConfiguration(files, configuration);
+  store::writeConfiguration(files, configuration);
 }
 
 // Two stores configured; store 1 holds the sample items, store 2 has no file.
@@ -152,7 +152,7 @@ TEST_F(SpreadsheetCommands, OnlyAConfiguredStoreWithAnItemFileIsExportedOrImport
       {"beyond the configured", 3, [](auto&) {},
        "Store 3 is not one of the configured stores 1 to 2.\n"},
       {"store 0", 0, [](auto&) {}, "Store 0 is not one of the configured stores 1 to 2.\n"},
-      {"no configuration", 1, [](auto& f) { f.remove(app::configurationFileName); },
+      {"no configuration", 1, [](auto& f) { f.remove(store::configurationFileName); },
        "No stores are configured: PKEEP.CFG is missing or cannot be read.\n"},
       {"no item file", 2, [](auto&) {},
        "Store 2 has no item file ITEM2.DAT yet: start Pantrykeep once to build it.\n"},

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "console/number_format.h"
-#include "screens/field_rules.h"
 #include "spreadsheet/cp437_text.h"
 #include "spreadsheet/item_csv.h"
+#include "store/field_rules.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::spreadsheet {
@@ -66,7 +66,7 @@ std::optional<ColumnFields> columnsOf(const CsvRecord& header, std::vector<std::
 }
 
 std::optional<std::int16_t> quantityOf(std::string_view text) {
-  return screens::emptyOrIntegerIn(text, 0, 99);
+  return store::emptyOrIntegerIn(text, 0, 99);
 }
 
 std::optional<char> onListOf(std::string_view text) {
@@ -97,11 +97,11 @@ class LineCheck {
           breaks(column, "must be empty on the TAX line");
         }
       }
-      takeNumber(Column::price, screens::priceEntryOf, line_.price, priceRule);
+      takeNumber(Column::price, store::priceEntryOf, line_.price, priceRule);
     } else {
-      takeNumber(Column::row, screens::rowEntryOf, line_.row, "must be from 1 to 99, or empty");
-      take(Column::taxable, screens::taxableEntryOf, line_.taxable, "must be Y, y or empty");
-      takeNumber(Column::price, screens::priceEntryOf, line_.price, priceRule);
+      takeNumber(Column::row, store::rowEntryOf, line_.row, "must be from 1 to 99, or empty");
+      take(Column::taxable, store::taxableEntryOf, line_.taxable, "must be Y, y or empty");
+      takeNumber(Column::price, store::priceEntryOf, line_.price, priceRule);
       takeNumber(Column::quantity, quantityOf, line_.quantity, "must be from 0 to 99, or empty");
       take(Column::onList, onListOf, line_.onList, "must be Y, N or empty");
     }
@@ -154,7 +154,7 @@ class LineCheck {
     if (text == "TAX" || text == "tax") {
       line_.storeRecord = true;
     } else if (const auto slot = console::wholeNumberValue(text)
-                                     ? screens::integerEntryIn(text, 1, store::slotCount)
+                                     ? store::integerEntryIn(text, 1, store::slotCount)
                                      : std::nullopt) {
       line_.slot = number = *slot;
     } else {

@@ -16,7 +16,7 @@ char onListFrom(char cell, char stored) {
 }
 
 void putItem(store::ItemRecord& record, const ImportLine& line) {
-  record.status = 'U';
+  record.status = store::inUseStatus;
   record.setDescription(line.description);
   record.row = line.row;
   record.taxable = line.taxable;
@@ -27,16 +27,16 @@ void putItem(store::ItemRecord& record, const ImportLine& line) {
 
 // Row, taxable flag and quantity of the store record mean nothing and stay.
 void putStore(store::ItemRecord& record, const ImportLine& line) {
-  record.status = 'U';
+  record.status = store::inUseStatus;
   record.setDescription(line.description);
   record.price = line.price;
 }
 
 // The slots the lines without one go to: those not in use and not named.
-std::vector<int> freeSlots(const ItemTable& table, const std::set<int>& named) {
+std::vector<int> freeSlots(const store::ItemTable& table, const std::set<int>& named) {
   std::vector<int> slots;
   for (int slot = 1; slot <= store::slotCount; ++slot) {
-    if (table[slot].status != 'U' && !named.contains(slot)) {
+    if (!store::isInUse(table[slot]) && !named.contains(slot)) {
       slots.push_back(slot);
     }
   }
@@ -45,7 +45,7 @@ std::vector<int> freeSlots(const ItemTable& table, const std::set<int>& named) {
 
 }  // namespace
 
-bool mergeLines(ItemTable& table, const std::vector<ImportLine>& lines, bool replace,
+bool mergeLines(store::ItemTable& table, const std::vector<ImportLine>& lines, bool replace,
                 std::string& problem) {
   std::set<int> named;
   std::size_t unnamed = 0;
@@ -56,11 +56,11 @@ bool mergeLines(ItemTable& table, const std::vector<ImportLine>& lines, bool rep
       ++unnamed;
     }
   }
-  ItemTable merged = table;
+  store::ItemTable merged = table;
   if (replace) {
     for (int slot = 1; slot <= store::slotCount; ++slot) {
       if (!named.contains(slot)) {
-        merged[slot].status = 'O';
+        merged[slot].status = store::emptyStatus;
       }
     }
   }

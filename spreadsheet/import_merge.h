@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "spreadsheet/import_check.h"
-#include "spreadsheet/item_table.h"
+#include "store/item_table.h"
 
 namespace pantrykeep::spreadsheet {
 
@@ -13,7 +13,7 @@ namespace pantrykeep::spreadsheet {
 // the store name and tax percent. With `replace` every slot the lines do
 // not name is emptied first, as a delete leaves it. False, leaving the
 // table as it was and telling why, when the free slots are too few.
-bool mergeLines(ItemTable& table, const std::vector<ImportLine>& lines, bool replace,
+bool mergeLines(store::ItemTable& table, const std::vector<ImportLine>& lines, bool replace,
                 std::string& problem);
 
 }  // namespace pantrykeep::spreadsheet

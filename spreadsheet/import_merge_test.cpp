@@ -23,8 +23,8 @@ bool sameBytes(const store::ItemRecord& a, const store::ItemRecord& b) {
 }
 
 TEST(ImportMerge, FillsNamedSlotsThenTheFreeOnesInOrder) {
-  ItemTable table = itemTableOf(sampleFile());
-  const ItemTable before = table;
+  store::ItemTable table = store::itemTableOf(sampleFile());
+  const store::ItemTable before = table;
   std::string problem;
   ASSERT_TRUE(mergeLines(table,
                          linesOf(",Peas,4,y,.89,,\n"
@@ -70,8 +70,8 @@ TEST(ImportMerge, FillsNamedSlotsThenTheFreeOnesInOrder) {
 }
 
 TEST(ImportMerge, ReplaceEmptiesEverySlotNotNamedAsADeleteLeavesIt) {
-  ItemTable table = itemTableOf(sampleFile());
-  const ItemTable before = table;
+  store::ItemTable table = store::itemTableOf(sampleFile());
+  const store::ItemTable before = table;
   std::string problem;
   ASSERT_TRUE(mergeLines(table, linesOf("7,Bread,2,,2.25,,Y\n,Eggs,3,,1.99,1,\n"), true, problem));
   EXPECT_EQ(table[7].description, store::blankFilled("Bread", 15));
@@ -87,7 +87,7 @@ TEST(ImportMerge, ReplaceEmptiesEverySlotNotNamedAsADeleteLeavesIt) {
 }
 
 TEST(ImportMerge, AnEmptyOnListCellKeepsAByteThatAlsoMeansOffAndClearsAMark) {
-  ItemTable table = itemTableOf(sampleFile());
+  store::ItemTable table = store::itemTableOf(sampleFile());
   std::string problem;
   ASSERT_TRUE(
       mergeLines(table, linesOf("1,Milk,3,,1.29,2,\n2,Cafe,,,,,\n7,Chili,,,,,\n"), false, problem));
@@ -98,12 +98,12 @@ TEST(ImportMerge, AnEmptyOnListCellKeepsAByteThatAlsoMeansOffAndClearsAMark) {
 }
 
 TEST(ImportMerge, RefusesMoreItemsWithoutASlotThanAreFree) {
-  ItemTable full = itemTableOf(sampleFile());
+  store::ItemTable full = store::itemTableOf(sampleFile());
   for (int slot = 1; slot <= store::slotCount; ++slot) {
     full[slot].status = 'U';
   }
   struct Case {
-    const ItemTable table;
+    const store::ItemTable table;
     std::string rows;
     bool replace;
     std::string problem;
@@ -115,19 +115,19 @@ TEST(ImportMerge, RefusesMoreItemsWithoutASlotThanAreFree) {
   const Case cases[] = {
       {full, ",Peas,,,,,\n", false,
        "The file has 1 items without a slot, but only 0 slots are free."},
-      {itemTableOf(sampleFile()), everySlot, false,
+      {store::itemTableOf(sampleFile()), everySlot, false,
        "The file has 360 items without a slot, but only 355 slots are free."},
       {full, "1,Milk,,,,,\n" + everySlot, true,
        "The file has 360 items without a slot, but only 359 slots are free."},
   };
   for (const Case& c : cases) {
-    ItemTable table = c.table;
+    store::ItemTable table = c.table;
     std::string problem;
     EXPECT_FALSE(mergeLines(table, linesOf(c.rows), c.replace, problem));
     EXPECT_EQ(problem, c.problem);
-    EXPECT_EQ(fileBytesOf(table), fileBytesOf(c.table));
+    EXPECT_EQ(store::fileBytesOf(table), store::fileBytesOf(c.table));
   }
-  ItemTable table = full;
+  store::ItemTable table = full;
   std::string problem;
   EXPECT_TRUE(mergeLines(table, linesOf(everySlot), true, problem));
   EXPECT_EQ(table[store::slotCount].description, store::blankFilled("Item", 15));

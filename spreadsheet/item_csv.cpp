@@ -45,12 +45,12 @@ std::string itemLine(int slot, const store::ItemRecord& record) {
 
 std::string flagText(char flag) { return flag == 'Y' || flag == 'N' ? std::string(1, flag) : ""; }
 
-std::string itemCsv(const ItemTable& table, bool onListOnly) {
+std::string itemCsv(const store::ItemTable& table, bool onListOnly) {
   std::string csv = csvLine(std::vector<std::string>(columnNames.begin(), columnNames.end()));
   csv += storeLine(table[store::storeRecordNumber]);
   for (int slot = 1; slot <= store::slotCount; ++slot) {
     const store::ItemRecord& record = table[slot];
-    if (record.status == 'U' && (!onListOnly || record.onList == 'Y')) {
+    if (store::isInUse(record) && (!onListOnly || record.onList == 'Y')) {
       csv += itemLine(slot, record);
     }
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "spreadsheet/item_table.h"
+#include "store/item_table.h"
 
 namespace pantrykeep::spreadsheet {
 
@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 7> columnNames = {
 
 // The header, the store record as the TAX line, then every slot in use (or
 // only those on the shopping list) in slot order.
-std::string itemCsv(const ItemTable& table, bool onListOnly);
+std::string itemCsv(const store::ItemTable& table, bool onListOnly);
 
 // How a one-character flag shows: "Y", "N", or empty for a blank or any
 // other byte, which all read as "no".

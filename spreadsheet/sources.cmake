@@ -5,7 +5,6 @@ list(APPEND CORE_SOURCES
   spreadsheet/import_check.cpp
   spreadsheet/import_merge.cpp
   spreadsheet/item_csv.cpp
-  spreadsheet/item_table.cpp
 )
 list(APPEND TEST_SOURCES
   spreadsheet/commands_end_to_end_test.cpp

@@ -8,9 +8,9 @@ namespace pantrykeep::store {
 
 struct StoreState;
 
-// Takes every item of channel 1 off the shopping list, with the clearing
-// counter on row 12; empty slots and the store record stay as they are.
-// Channel 1 then holds the cleared file.
+// Takes every item of the open store off the shopping list, with the
+// clearing counter on row 12; empty slots and the store record stay as they
+// are. The open store's file is then the cleared one.
 void clearListMarks(console::Console& console, StoreState& state);
 
 }  // namespace pantrykeep::store

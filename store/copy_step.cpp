@@ -20,83 +20,85 @@ constexpr std::string_view rebuildingText = " REBUILDING ITEM RECORD ";
 constexpr int textColumn = 25;
 constexpr int countColumn = 50;
 
-void writeOutput(StoreState& state, int recordNumber) {
-  state.channel2->write(recordNumber, state.outputRecord.toBytes());
-}
+// The two files of one copy; every record passes through the state's
+// current and output records.
+struct CopyFiles {
+  StoreState& state;
+  platform::RecordFile& source;
+  platform::RecordFile& target;
+
+  void writeOutput(int recordNumber) { target.write(recordNumber, state.outputRecord.toBytes()); }
+};
 
 // Returns the number of the first record left to write.
-int copySortedItems(console::Console& console, StoreState& state,
+int copySortedItems(console::Console& console, CopyFiles& files,
                     const std::vector<std::string>& keys) {
   int next = 1;
   for (const std::string& key : keys) {
-    state.readRecord(itemNumberOfKey(key));
-    state.outputRecord = state.currentRecord;
+    files.state.readRecord(files.source, itemNumberOfKey(key));
+    files.state.outputRecord = files.state.currentRecord;
     console::showWorkingCount(console, countColumn, next);
-    writeOutput(state, next++);
+    files.writeOutput(next++);
   }
   return next;
 }
 
 // Only the status changes: the rest repeats the last record copied.
-void writeEmptySlots(StoreState& state, int next) {
+void writeEmptySlots(CopyFiles& files, int next) {
   for (; next < storeRecordNumber; ++next) {
-    state.outputRecord.status = 'O';
-    writeOutput(state, next);
+    files.state.outputRecord.status = emptyStatus;
+    files.writeOutput(next);
   }
 }
 
-void copyStoreRecord(StoreState& state, std::optional<std::string_view> storeName) {
-  state.readRecord(storeRecordNumber);
-  state.outputRecord = state.currentRecord;
+void copyStoreRecord(CopyFiles& files, std::optional<std::string_view> storeName) {
+  files.state.readRecord(files.source, storeRecordNumber);
+  files.state.outputRecord = files.state.currentRecord;
   if (storeName) {
-    state.outputRecord.setDescription(*storeName);
+    files.state.outputRecord.setDescription(*storeName);
   }
-  writeOutput(state, storeRecordNumber);
+  files.writeOutput(storeRecordNumber);
 }
 
 // A copy names the new store; a rebuild keeps the store record as it is.
-void copySorted(console::Console& console, StoreState& state, std::string_view text,
+void copySorted(console::Console& console, CopyFiles files, std::string_view text,
                 std::optional<std::string_view> storeName) {
-  const std::vector<std::string> keys = loadSortedKeys(console, state, LoadMode::alphabetical);
+  const std::vector<std::string> keys =
+      loadSortedKeys(console, files.state, files.source, LoadMode::alphabetical);
   console::showWorking(console, textColumn, text);
-  writeEmptySlots(state, copySortedItems(console, state, keys));
-  copyStoreRecord(state, storeName);
+  writeEmptySlots(files, copySortedItems(console, files, keys));
+  copyStoreRecord(files, storeName);
   console.labelColors();
-}
-
-// A store that has no items yet copies like the new store itself: all slots
-// empty, tax percent 0. Reading such a file as it stands would give 360 items
-// of zero bytes.
-std::unique_ptr<platform::RecordFile> openSource(StoreState& state, char sourceNumber,
-                                                 const std::string& newStoreName) {
-  std::unique_ptr<platform::RecordFile> file = openFilledItemFile(state.files, sourceNumber);
-  return file ? std::move(file) : state.files.openRecords(newStoreName);
 }
 }  // namespace
 
-void openCopyFiles(StoreState& state, char sourceNumber, const std::string& newStoreName) {
-  state.channel2 = std::move(state.channel1);
-  state.channel1 = openSource(state, sourceNumber, newStoreName);
+// Reading a store without items as it stands would give 360 items of zero
+// bytes; the new store itself copies as all slots empty, tax percent 0.
+std::unique_ptr<platform::RecordFile> openCopySource(StoreState& state, char sourceNumber,
+                                                     const ReplacementFile& newStore) {
+  std::unique_ptr<platform::RecordFile> file = openFilledItemFile(state.files, sourceNumber);
+  return file ? std::move(file) : state.files.openRecords(newStore.name());
 }
 
-void copyIntoNewStore(console::Console& console, StoreState& state, std::string_view storeName) {
-  copySorted(console, state, copyingText, storeName);
-  state.channel1 = std::move(state.channel2);
+void copyIntoNewStore(console::Console& console, StoreState& state, platform::RecordFile& source,
+                      platform::RecordFile& target, std::string_view storeName) {
+  copySorted(console, {state, source, target}, copyingText, storeName);
 }
 
-void openRebuildFile(StoreState& state) {
-  state.channel2 = state.files.openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
+std::unique_ptr<platform::RecordFile> openRebuildFile(StoreState& state) {
+  return state.files.openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
 }
 
 // Nothing of a longer file from before may survive past the 361 records.
 // A file without bytes needs no cutting, and a device standing in for one
 // could not be cut.
-void rebuildItemFile(console::Console& console, StoreState& state) {
-  if (state.channel2->length() > 0) {
-    state.channel2->truncate();
+void rebuildItemFile(console::Console& console, StoreState& state,
+                     std::unique_ptr<platform::RecordFile> rebuilt) {
+  if (rebuilt->length() > 0) {
+    rebuilt->truncate(0);
   }
-  copySorted(console, state, rebuildingText, std::nullopt);
-  replaceItemFile(state, itemFileName(state.currentStoreNumber, ".NEW"));
+  copySorted(console, {state, state.file(), *rebuilt}, rebuildingText, std::nullopt);
+  replaceItemFile(state, std::move(rebuilt), itemFileName(state.currentStoreNumber, ".NEW"));
 }
 
 }  // namespace pantrykeep::store

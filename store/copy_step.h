@@ -1,7 +1,9 @@
 #pragma once
 
-#include <string>
+#include <memory>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace pantrykeep::console {
 class Console;
@@ -9,25 +11,28 @@ class Console;
 
 namespace pantrykeep::store {
 
+class ReplacementFile;
 struct StoreState;
 
-// Both write the items of channel 1 to channel 2 in alphabetical order as
+// Both write the items of one file to another in alphabetical order as
 // records 1, 2, 3 ..., the other slots empty, then the store record.
 
-// Moves the new store's file, `newStoreName`, from channel 1 to channel 2
-// and opens store `sourceNumber`'s on channel 1, ready for the copy. A
-// source without items gives an empty store.
-void openCopyFiles(StoreState& state, char sourceNumber, const std::string& newStoreName);
+// What a new store copies: store `sourceNumber`'s item file, or the new
+// store itself when that store has no items, which gives an empty store.
+std::unique_ptr<platform::RecordFile> openCopySource(StoreState& state, char sourceNumber,
+                                                     const ReplacementFile& newStore);
 
-// The copy: the new store's record takes `storeName`. Closes the source and
-// leaves the new store's file on channel 1.
-void copyIntoNewStore(console::Console& console, StoreState& state, std::string_view storeName);
+// The copy from `source` into the new store's `target`, whose store record
+// takes `storeName`.
+void copyIntoNewStore(console::Console& console, StoreState& state, platform::RecordFile& source,
+                      platform::RecordFile& target, std::string_view storeName);
 
-// Opens the current store's ".NEW" file on channel 2, ready for the rebuild.
-void openRebuildFile(StoreState& state);
+// The current store's ".NEW" file, opened for the rebuild.
+std::unique_ptr<platform::RecordFile> openRebuildFile(StoreState& state);
 
-// The ".NEW" file on channel 2 is written from empty and replaces the
-// store's ".DAT" file, which channel 1 then holds.
-void rebuildItemFile(console::Console& console, StoreState& state);
+// The open store rebuilt into `rebuilt`, which is written from empty and
+// then replaces the store's ".DAT" file as the open store's.
+void rebuildItemFile(console::Console& console, StoreState& state,
+                     std::unique_ptr<platform::RecordFile> rebuilt);
 
 }  // namespace pantrykeep::store

@@ -17,11 +17,10 @@ using testsupport::storeRecord;
 
 class CopyStepTest : public testsupport::StoreTest, protected testsupport::SampleItems {
  protected:
-  // The rebuild's files: the store on channel 1, its ".NEW" file on channel 2.
+  // The rebuild's files: the open store and its ".NEW" file.
   void runRebuildForm(const std::map<int, ItemRecord>& items) {
     openStore('1', itemFileBytes(items, tax));
-    openRebuildFile(state);
-    rebuildItemFile(t.console, state);
+    rebuildItemFile(t.console, state, openRebuildFile(state));
   }
 };
 
@@ -77,9 +76,8 @@ TEST_F(CopyStepTest, ReplacesTheStoreFileInOneDurableStep) {
   EXPECT_LT(sync, rename);
   EXPECT_FALSE(logged("remove ITEM1.DAT"));
   EXPECT_FALSE(t.files.exists("ITEM1.NEW"));
-  // Channel 1 holds the new file, channel 2 nothing.
-  ASSERT_TRUE(state.channel1);
-  EXPECT_FALSE(state.channel2);
+  // The open store is the new file, and no other file is open.
+  ASSERT_TRUE(state.storeFile);
   EXPECT_EQ(t.files.openCount(), 1);
   state.readRecord(1);
   EXPECT_EQ(state.currentRecord.toBytes(), peas.toBytes());
@@ -89,11 +87,12 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   const std::string source = itemFileBytes({{2, milk}, {7, apples9}}, tax);
   t.files.setBytes("ITEM1.DAT", source);
   state.currentStoreNumber = '2';
-  const ReplacementFile newStore(t.files, state.channel1);
+  const ReplacementFile newStore(t.files);
   t.files.setBytes(newStore.name(), itemFileBytes({}, storeRecord("STORE 2", 0)));
-  openCopyFiles(state, '1', newStore.name());
-
-  copyIntoNewStore(t.console, state, "Fresh Foods On Main");
+  {
+    const auto sourceFile = openCopySource(state, '1', newStore);
+    copyIntoNewStore(t.console, state, *sourceFile, newStore.file(), "Fresh Foods On Main");
+  }
 
   EXPECT_EQ(t.files.record(newStore.name(), 1), apples9.toBytes());
   EXPECT_EQ(t.files.record(newStore.name(), 2), milk.toBytes());
@@ -105,7 +104,7 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   EXPECT_TRUE(std::none_of(t.files.log().begin(), t.files.log().end(),
                            [](const std::string& entry) { return entry.starts_with("rename"); }));
   EXPECT_EQ(t.files.openCount(), 1);
-  state.readRecord(storeRecordNumber);
+  state.readRecord(newStore.file(), storeRecordNumber);
   EXPECT_EQ(state.currentRecord.toBytes(), named.toBytes());
 }
 

@@ -21,45 +21,45 @@ std::unique_ptr<platform::RecordFile> openFilledItemFile(platform::Files& files,
     return nullptr;
   }
   std::unique_ptr<platform::RecordFile> file = files.openRecords(name);
-  if (file->length() == 0) {
-    return nullptr;
+  return file->length() > 0 ? std::move(file) : nullptr;
+}
+
+std::optional<std::string> readFilledItemFile(platform::Files& files, char storeNumber) {
+  const std::string name = itemFileName(storeNumber);
+  if (!files.exists(name)) {
+    return std::nullopt;
   }
-  return file;
+  std::string bytes = files.readText(name);
+  return bytes.empty() ? std::nullopt : std::optional(std::move(bytes));
 }
 
 std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreState& state) {
-  state.channel1 = openFilledItemFile(state.files, state.currentStoreNumber);
-  if (state.channel1) {
+  state.storeFile = openFilledItemFile(state.files, state.currentStoreNumber);
+  if (state.storeFile) {
     return std::nullopt;
   }
-  ReplacementFile built(state.files, state.channel1);
-  buildNewItemFile(console, state);
+  ReplacementFile built(state.files);
+  buildNewItemFile(console, state, built.file());
   return built;
 }
 
-void placeNewStore(StoreState& state, ReplacementFile& built) {
-  state.channel2 = std::move(state.channel1);
-  built.replaceItemFile(state);
-}
+void placeNewStore(StoreState& state, ReplacementFile& built) { built.replaceItemFile(state); }
 
 void readCurrentStoreName(StoreState& state) {
   state.readRecord(storeRecordNumber);
   state.currentStoreName = state.currentRecord.description;
 }
 
-// Empty slots are written as zero bytes after their status, so a new store
-// never inherits another store's values.
-void buildNewItemFile(console::Console& console, StoreState& state) {
+void buildNewItemFile(console::Console& console, StoreState& state, platform::RecordFile& target) {
   console.screen().clear();
   console::showWorking(console, buildingColumn, buildingText);
-  state.currentRecord = ItemRecord{};
-  state.currentRecord.status = 'O';
+  state.currentRecord = newEmptySlot();
   for (int slot = 1; slot <= slotCount; ++slot) {
     console::showWorkingCount(console, countColumn, slot);
-    state.writeRecord(slot);
+    state.writeRecord(target, slot);
   }
   state.currentRecord = newStoreRecord(std::string("STORE ") + state.currentStoreNumber);
-  state.writeRecord(storeRecordNumber);
+  state.writeRecord(target, storeRecordNumber);
   console.labelColors();
   console::wipeWorkingLine(console, wipeWidth);
 }
@@ -69,7 +69,7 @@ void readStoreNameForList(StoreState& state, int storeNumber) {
   const std::string& name = state.currentRecord.description;
   state.storeNames.at(static_cast<std::size_t>(storeNumber)) =
       name.starts_with(emptyStoreMark) ? std::string(emptyStoreName) : name;
-  state.channel1.reset();
+  state.storeFile.reset();
 }
 
 }  // namespace pantrykeep::store

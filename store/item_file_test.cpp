@@ -18,8 +18,7 @@ TEST(ItemFile, BuildsAnEmptyStoreWithItsCounter) {
   testsupport::TestDevices t;
   StoreState state(t.files);
   state.currentStoreNumber = '3';
-  state.channel1 = t.files.openRecords("ITEM3.DAT");
-  buildNewItemFile(t.console, state);
+  buildNewItemFile(t.console, state, *t.files.openRecords("ITEM3.DAT"));
 
   const std::string& bytes = t.files.bytes("ITEM3.DAT");
   ASSERT_EQ(bytes.size(), itemFileSize);
@@ -48,11 +47,11 @@ TEST(ItemFile, OpeningAStoreWithItemsReadsItsNameAndChangesNothing) {
   EXPECT_EQ(state.currentStoreName, "HILLTOP        ");
   EXPECT_EQ(t.terminal.clearCount(), 0);
   EXPECT_EQ(t.files.bytes("ITEM2.DAT"), bytes);
-  ASSERT_TRUE(state.channel1);
+  ASSERT_TRUE(state.storeFile);
 
   readStoreNameForList(state, 2);
   EXPECT_EQ(state.storeNames[2], "HILLTOP        ");
-  EXPECT_FALSE(state.channel1);
+  EXPECT_FALSE(state.storeFile);
 }
 
 // Until the new store is put in place the folder holds no more of it than
@@ -97,7 +96,7 @@ TEST(ItemFile, AFailedBuildLeavesTheFolderAsItWas) {
   t.files.failWrites("~0000001.TMP", 100, platform::ErrorNumber::diskFull);
 
   EXPECT_THROW(openStoreFile(t.console, state), platform::ProgramError);
-  state.closeAll();
+  state.storeFile.reset();
 
   EXPECT_FALSE(t.files.exists("ITEM2.DAT"));
   EXPECT_FALSE(t.files.exists("~0000001.TMP"));

@@ -43,9 +43,15 @@ float getFloat(const platform::RecordBytes& bytes, std::size_t offset) {
 }
 }  // namespace
 
+ItemRecord newEmptySlot() {
+  ItemRecord record;
+  record.status = emptyStatus;
+  return record;
+}
+
 ItemRecord newStoreRecord(std::string_view name, float taxPercent) {
   ItemRecord record;
-  record.status = 'U';
+  record.status = inUseStatus;
   record.setDescription(name);
   record.price = taxPercent;
   record.onList = 'N';

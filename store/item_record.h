@@ -10,6 +10,11 @@ namespace pantrykeep::store {
 
 constexpr std::size_t descriptionWidth = 15;
 
+// The status letters: the item screens write an item as in use and a
+// deleted one as an empty slot.
+constexpr char inUseStatus = 'U';
+constexpr char emptyStatus = 'O';
+
 // One 26-byte slot of an item file; record 361 is the store record, whose
 // description is the store name and whose price is the tax percent.
 struct ItemRecord {
@@ -27,6 +32,17 @@ struct ItemRecord {
   platform::RecordBytes toBytes() const;
   static ItemRecord fromBytes(const platform::RecordBytes& bytes);
 };
+
+// Only the empty mark makes a slot empty: any other status, a zero byte
+// included, is an item to load and clear.
+inline bool isEmptySlot(const ItemRecord& record) { return record.status == emptyStatus; }
+// Only a slot marked in use is an item to export, to edit or to keep on an
+// import; any other slot is free.
+inline bool isInUse(const ItemRecord& record) { return record.status == inUseStatus; }
+
+// An empty slot as a new store holds it: the mark, then zero bytes, so a new
+// store never inherits another store's values.
+ItemRecord newEmptySlot();
 
 // The store record a store starts with: its name and tax percent.
 ItemRecord newStoreRecord(std::string_view name, float taxPercent = 0);

@@ -33,7 +33,7 @@ std::string rowText(std::int16_t row) {
 }
 
 bool wanted(const ItemRecord& record, LoadMode mode) {
-  if (record.status == 'O') {
+  if (isEmptySlot(record)) {
     return false;
   }
   return mode != LoadMode::shoppingList || record.onList == 'Y';
@@ -84,12 +84,13 @@ int itemNumberOfKey(const std::string& key) {
   return number;
 }
 
-std::vector<std::string> loadRecords(console::Console& console, StoreState& state, LoadMode mode) {
+std::vector<std::string> loadRecords(console::Console& console, StoreState& state,
+                                     platform::RecordFile& source, LoadMode mode) {
   std::vector<std::string> keys;
   console.labelColors();
   showMessage(console, readingMessage);
   for (int slot = 1; slot <= slotCount; ++slot) {
-    state.readRecord(slot);
+    state.readRecord(source, slot);
     if (wanted(state.currentRecord, mode)) {
       keys.push_back(keyOf(state.currentRecord, slot, mode));
     }
@@ -104,8 +105,8 @@ void sortRecords(console::Console& console, std::vector<std::string>& keys) {
 }
 
 std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
-                                        LoadMode mode) {
-  std::vector<std::string> keys = loadRecords(console, state, mode);
+                                        platform::RecordFile& source, LoadMode mode) {
+  std::vector<std::string> keys = loadRecords(console, state, source, mode);
   sortRecords(console, keys);
   return keys;
 }

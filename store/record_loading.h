@@ -6,6 +6,9 @@
 namespace pantrykeep::console {
 class Console;
 }
+namespace pantrykeep::platform {
+class RecordFile;
+}
 
 namespace pantrykeep::store {
 
@@ -24,16 +27,18 @@ std::string itemNumberText(int itemNumber);
 // The item number an alphabetical or shopping-list key ends with.
 int itemNumberOfKey(const std::string& key);
 
-// The keys of slots 1..360 of channel 1 in `mode`'s form, in slot order,
-// with "  READING RECORDS  " on row 12.
-std::vector<std::string> loadRecords(console::Console& console, StoreState& state, LoadMode mode);
+// The keys of slots 1..360 of `source` in `mode`'s form, in slot order,
+// with "  READING RECORDS  " on row 12. Each slot is read into the current
+// record, which keeps the last one.
+std::vector<std::string> loadRecords(console::Console& console, StoreState& state,
+                                     platform::RecordFile& source, LoadMode mode);
 
 // Sorts keys in byte order, with "  SORTING RECORDS  " on row 12.
 void sortRecords(console::Console& console, std::vector<std::string>& keys);
 
-// Both: the sorted keys of channel 1.
+// Both: the sorted keys of `source`.
 std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
-                                        LoadMode mode);
+                                        platform::RecordFile& source, LoadMode mode);
 
 // The halving-gap shell sort, comparing unsigned bytes.
 void shellSortKeys(std::vector<std::string>& keys);

@@ -25,8 +25,8 @@ struct Loaded {
 
   explicit Loaded(const std::map<int, ItemRecord>& items, LoadMode mode = LoadMode::alphabetical) {
     t.files.setBytes("ITEM1.DAT", testsupport::itemFileBytes(items));
-    state.channel1 = t.files.openRecords("ITEM1.DAT");
-    keys = loadSortedKeys(t.console, state, mode);
+    state.storeFile = t.files.openRecords("ITEM1.DAT");
+    keys = loadSortedKeys(t.console, state, state.file(), mode);
   }
 };
 
@@ -91,7 +91,9 @@ TEST(RecordLoading, ALoadLeavesTheLastSlotInTheCurrentRecord) {
 
   loaded.t.files.setBytes(
       "ITEM1.DAT", testsupport::itemFileBytes({{3, offList(item({.description = "RICE"}), 'N')}}));
-  EXPECT_TRUE(loadSortedKeys(loaded.t.console, loaded.state, LoadMode::shoppingList).empty());
+  EXPECT_TRUE(
+      loadSortedKeys(loaded.t.console, loaded.state, loaded.state.file(), LoadMode::shoppingList)
+          .empty());
   // The last slot read stays in the current record.
   EXPECT_EQ(loaded.state.currentRecord.status, 'O');
 }
@@ -111,8 +113,8 @@ TEST(RecordLoading, ShowsTheReadingMessageWhileLoading) {
   testsupport::TestDevices t;
   StoreState state(t.files);
   t.files.setBytes("ITEM1.DAT", testsupport::itemFileBytes({}));
-  state.channel1 = t.files.openRecords("ITEM1.DAT");
-  EXPECT_TRUE(loadRecords(t.console, state, LoadMode::alphabetical).empty());
+  state.storeFile = t.files.openRecords("ITEM1.DAT");
+  EXPECT_TRUE(loadRecords(t.console, state, state.file(), LoadMode::alphabetical).empty());
   EXPECT_EQ(t.terminal.textAt(12, 30, 19), "  READING RECORDS  ");
   EXPECT_EQ(t.terminal.cellAt(12, 30).background, platform::colors::lightGrey);
 }

@@ -2,26 +2,24 @@
 
 #include <utility>
 
-#include "platform/files.h"
 #include "platform/program_error.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::store {
 
-void replaceItemFile(StoreState& state, const std::string& writtenName) {
-  state.channel2->sync();
-  state.closeAll();
-  const std::string itemFile = itemFileName(state.currentStoreNumber);
-  state.files.rename(writtenName, itemFile);
-  state.channel1 = state.files.openRecords(itemFile);
+void replaceItemFile(StoreState& state, std::unique_ptr<platform::RecordFile> written,
+                     const std::string& writtenName) {
+  written->sync();
+  written.reset();
+  state.storeFile.reset();
+  state.files.rename(writtenName, itemFileName(state.currentStoreNumber));
+  state.openStoreFile();
 }
 
-ReplacementFile::ReplacementFile(platform::Files& files,
-                                 std::unique_ptr<platform::RecordFile>& channel)
-    : files_(&files) {
+ReplacementFile::ReplacementFile(platform::Files& files) : files_(&files) {
   platform::CreatedFile created = files.createTemporaryRecords();
   name_ = std::move(created.name);
-  channel = std::move(created.file);
+  file_ = std::move(created.file);
 }
 
 // A leftover would be harmless, and the failure that dropped the file is
@@ -30,6 +28,7 @@ ReplacementFile::~ReplacementFile() {
   if (name_.empty()) {
     return;
   }
+  file_.reset();
   try {
     files_->remove(name_);
   } catch (const platform::ProgramError&) {
@@ -37,10 +36,10 @@ ReplacementFile::~ReplacementFile() {
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : files_(other.files_), name_(std::exchange(other.name_, {})) {}
+    : files_(other.files_), name_(std::exchange(other.name_, {})), file_(std::move(other.file_)) {}
 
 void ReplacementFile::replaceItemFile(StoreState& state) {
-  store::replaceItemFile(state, name_);
+  store::replaceItemFile(state, std::move(file_), name_);
   name_.clear();
 }
 

@@ -3,28 +3,25 @@
 #include <memory>
 #include <string>
 
-namespace pantrykeep::platform {
-class Files;
-class RecordFile;
-}  // namespace pantrykeep::platform
+#include "platform/files.h"
 
 namespace pantrykeep::store {
 
 struct StoreState;
 
-// Puts the finished file on channel 2, written as `writtenName`, in the
-// place of the current store's item file: durable first, then one rename,
-// so the store has its old file or the new one, never a part of either.
-// Channel 1 then holds it.
-void replaceItemFile(StoreState& state, const std::string& writtenName);
+// Puts `written`, finished under the name `writtenName`, in the place of the
+// current store's item file: durable first, then one rename, so the store
+// has its old file or the new one, never a part of either. The open store's
+// file is then the new one.
+void replaceItemFile(StoreState& state, std::unique_ptr<platform::RecordFile> written,
+                     const std::string& writtenName);
 
 // A file written whole under a temporary name in the folder before it
 // takes the place of the store's item file. Dropped before that, it is
 // removed again and the folder is as it was.
 class ReplacementFile {
  public:
-  // Creates it and opens it on `channel`.
-  ReplacementFile(platform::Files& files, std::unique_ptr<platform::RecordFile>& channel);
+  explicit ReplacementFile(platform::Files& files);
   ~ReplacementFile();
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile(const ReplacementFile&) = delete;
@@ -32,13 +29,15 @@ class ReplacementFile {
   ReplacementFile& operator=(ReplacementFile&&) = delete;
 
   const std::string& name() const { return name_; }
-  // With the finished file on channel 2, as replaceItemFile does.
+  platform::RecordFile& file() const { return *file_; }
+  // As replaceItemFile does, once the file is finished.
   void replaceItemFile(StoreState& state);
 
  private:
   platform::Files* files_;
   // Empty once the file has taken its place.
   std::string name_;
+  std::unique_ptr<platform::RecordFile> file_;
 };
 
 }  // namespace pantrykeep::store

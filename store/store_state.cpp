@@ -4,27 +4,23 @@
 
 namespace pantrykeep::store {
 
-namespace {
-platform::RecordFile& openChannel(const std::unique_ptr<platform::RecordFile>& channel) {
-  if (!channel) {
-    throw platform::ProgramError(platform::ErrorNumber::badFileNumber,
-                                 "no file is open on channel 1");
+platform::RecordFile& StoreState::file() const {
+  if (!storeFile) {
+    throw platform::ProgramError(platform::ErrorNumber::badFileNumber, "no store file is open");
   }
-  return *channel;
-}
-}  // namespace
-
-void StoreState::readRecord(int recordNumber) {
-  currentRecord = ItemRecord::fromBytes(openChannel(channel1).read(recordNumber));
+  return *storeFile;
 }
 
-void StoreState::writeRecord(int recordNumber) {
-  openChannel(channel1).write(recordNumber, currentRecord.toBytes());
+void StoreState::readRecord(platform::RecordFile& from, int recordNumber) {
+  currentRecord = ItemRecord::fromBytes(from.read(recordNumber));
 }
 
-void StoreState::closeAll() {
-  channel1.reset();
-  channel2.reset();
+void StoreState::writeRecord(platform::RecordFile& to, int recordNumber) {
+  to.write(recordNumber, currentRecord.toBytes());
+}
+
+void StoreState::openStoreFile() {
+  storeFile = files.openRecords(itemFileName(currentStoreNumber));
 }
 
 std::string itemFileName(char storeNumber, std::string_view extension) {

@@ -16,23 +16,27 @@ constexpr std::size_t itemFileSize =
     static_cast<std::size_t>(storeRecordNumber) * platform::recordSize;
 
 // What the program knows of the stores between two restarts: the open
-// files, the one record every read and write passes through, the names.
+// store's file, the records every read and write passes through, the names.
 struct StoreState {
   explicit StoreState(platform::Files& files) : files(files) {}
 
-  // Channel 1 into the current record, and back.
-  void readRecord(int recordNumber);
-  void writeRecord(int recordNumber);
-  void closeAll();
+  // The open store's item file; an error when none is open.
+  platform::RecordFile& file() const;
+  // Into the current record, and back: from the open store's file by
+  // default.
+  void readRecord(int recordNumber) { readRecord(file(), recordNumber); }
+  void readRecord(platform::RecordFile& from, int recordNumber);
+  void writeRecord(int recordNumber) { writeRecord(file(), recordNumber); }
+  void writeRecord(platform::RecordFile& to, int recordNumber);
+  // Opens the current store's item file as the open store's.
+  void openStoreFile();
 
   platform::Files& files;
-  // The open store's item file; a second file at a time on channel 2.
-  std::unique_ptr<platform::RecordFile> channel1;
-  std::unique_ptr<platform::RecordFile> channel2;
+  std::unique_ptr<platform::RecordFile> storeFile;
   // A new item starts from it.
   ItemRecord currentRecord;
-  // What the rebuild and the copy write to channel 2; kept between runs,
-  // since the empty slots of the next run repeat its last item's bytes.
+  // What the rebuild and the copy write; kept between runs, since the empty
+  // slots of the next run repeat its last item's bytes.
   ItemRecord outputRecord;
   char currentStoreNumber = '1';
   std::string currentStoreName;

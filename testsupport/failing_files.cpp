@@ -29,9 +29,9 @@ class FailingFiles::Records : public platform::RecordFile {
     owner_.step(FileOperation::sync, name_);
     inner_->sync();
   }
-  void truncate() override {
+  void truncate(std::int64_t length) override {
     owner_.step(FileOperation::write, name_);
-    inner_->truncate();
+    inner_->truncate(length);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "testsupport/item_file_bytes.h"
 
+#include "store/item_table.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::testsupport {
@@ -11,12 +12,12 @@ std::string bytesOf(const store::ItemRecord& record) {
 
 std::string itemFileBytes(const std::map<int, store::ItemRecord>& items,
                           const store::ItemRecord& store) {
-  std::string file;
-  for (int slot = 1; slot <= store::slotCount; ++slot) {
-    const auto found = items.find(slot);
-    file += bytesOf(found == items.end() ? emptySlot() : found->second);
+  store::ItemTable table(store::storeRecordNumber + 1, emptySlot());
+  for (const auto& [slot, record] : items) {
+    table.at(static_cast<std::size_t>(slot)) = record;
   }
-  return file + bytesOf(store);
+  table[store::storeRecordNumber] = store;
+  return store::fileBytesOf(table);
 }
 
 }  // namespace pantrykeep::testsupport

@@ -22,7 +22,7 @@ struct FieldCase {
   Value stored;
 };
 
-// A store file open on channel 1 as the item screens find it: a few items,
+// An open store as the item screens find it: a few items,
 // slot 3 holding a deleted item, the other slots never used, and the store
 // record with its name and tax percent.
 class ItemFileFixture : public ::testing::Test {
@@ -32,7 +32,7 @@ class ItemFileFixture : public ::testing::Test {
   ItemFileFixture() {
     t.console.backgroundColor = platform::colors::blue;
     resetFile();
-    state.channel1 = t.files.openRecords(fileName);
+    state.storeFile = t.files.openRecords(fileName);
     state.currentStoreName = at(store::storeRecordNumber).description;
   }
 
@@ -52,7 +52,7 @@ class ItemFileFixture : public ::testing::Test {
                  .taxable = 'Y',
                  .price = 0.89F,
                  .quantity = 4,
-                 .status = 'O'}));
+                 .status = store::emptyStatus}));
     put(4, item({.description = "Eggs", .row = 7, .price = 3.0F, .onList = ' '}));
     put(store::slotCount,
         item({.description = "Last", .row = 9, .price = 0.5F, .quantity = 0, .onList = ' '}));

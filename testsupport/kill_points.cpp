@@ -11,7 +11,7 @@
 #include <set>
 #include <utility>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "testsupport/memory_files.h"
 
 namespace pantrykeep::testsupport {
@@ -26,7 +26,7 @@ constexpr int killedStatus = 128 + SIGKILL;
 using StoreFiles = std::map<std::string, std::string>;
 
 bool isStoreFile(const std::string& name) {
-  return name == app::configurationFileName ||
+  return name == store::configurationFileName ||
          (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
 }
 
@@ -190,11 +190,11 @@ testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path
 // folder lacks.
 std::set<char> storesToBuild(const StoreFiles& now, const StoreFiles& after) {
   MemoryFiles files;
-  if (const auto found = now.find(std::string(app::configurationFileName)); found != now.end()) {
+  if (const auto found = now.find(std::string(store::configurationFileName)); found != now.end()) {
     files.setBytes(found->first, found->second);
   }
-  app::Configuration configuration;
-  app::readConfiguration(files, configuration);
+  store::Configuration configuration;
+  store::readConfiguration(files, configuration);
   std::set<char> stores;
   for (const auto& entry : after) {
     const char store = entry.first[4];

@@ -41,7 +41,7 @@ void ListingTest::writeStore(char storeNumber, const std::map<int, store::ItemRe
   const std::string name = store::itemFileName(storeNumber);
   t.files.setBytes(name, itemFileBytes(items, storeRecord(storeNames[storeNumber - '0'])));
   if (storeNumber == state.currentStoreNumber) {
-    state.channel1 = t.files.openRecords(name);
+    state.storeFile = t.files.openRecords(name);
   }
 }
 

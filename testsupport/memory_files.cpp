@@ -45,9 +45,9 @@ class MemoryFiles::File : public platform::RecordFile {
 
   void sync() override { owner_.log_.push_back("sync " + name_); }
 
-  void truncate() override {
+  void truncate(std::int64_t length) override {
     owner_.log_.push_back("truncate " + name_);
-    content_->clear();
+    content_->resize(static_cast<std::size_t>(length));
   }
 
  private:

@@ -168,9 +168,9 @@ PtySession::~PtySession() {
   }
 }
 
-app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
-                                 const std::array<std::int16_t, 4>& storeOrder) {
-  app::Configuration made;
+store::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                   const std::array<std::int16_t, 4>& storeOrder) {
+  store::Configuration made;
   made.colorMonitor = colorMonitor;
   made.storeCount = storeCount;
   made.storeOrder.numbers = storeOrder;
@@ -180,8 +180,8 @@ app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCo
 void writeProgramFolder(const TemporaryDirectory& directory, const ProgramFolder& folder) {
   if (folder.configuration) {
     MemoryFiles files;
-    app::writeConfiguration(files, *folder.configuration);
-    directory.writeFile(app::configurationFileName, files.bytes(app::configurationFileName));
+    store::writeConfiguration(files, *folder.configuration);
+    directory.writeFile(store::configurationFileName, files.bytes(store::configurationFileName));
   }
   for (const auto& [storeNumber, bytes] : folder.itemFiles) {
     directory.writeFile(store::itemFileName(storeNumber), bytes);

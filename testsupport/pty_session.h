@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "testsupport/temporary_directory.h"
 
 namespace pantrykeep::testsupport {
@@ -45,7 +45,7 @@ struct PtyOptions {
 // What the program finds in its folder when it starts. Without a
 // configuration it starts as on a first run.
 struct ProgramFolder {
-  std::optional<app::Configuration> configuration{};
+  std::optional<store::Configuration> configuration{};
   // Whole item files by store number.
   std::map<char, std::string> itemFiles{};
 };
@@ -56,8 +56,8 @@ void writeProgramFolder(const TemporaryDirectory& directory, const ProgramFolder
 
 // The answers of the set-up screen; the comparison order lists store
 // numbers, 0 for none.
-app::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
-                                 const std::array<std::int16_t, 4>& storeOrder = {});
+store::Configuration configuration(std::int16_t colorMonitor, std::int16_t storeCount,
+                                   const std::array<std::int16_t, 4>& storeOrder = {});
 
 // The built program on a pseudo-terminal, in a fresh directory of its own,
 // its output read by a real terminal emulator. Waits poll the output up to

@@ -17,13 +17,12 @@ struct ReportFixture {
   SnapshotKeyboard& keyboard = t.keyboard;
   console::Console& console = t.console;
   store::StoreState state{t.files};
-  reports::ReportState rs;
-  reports::ReportContext context{console, state, rs, t.printer};
+  reports::ReportContext context{console, state, t.printer};
 
   void openItems(const std::map<int, store::ItemRecord>& items,
                  const store::ItemRecord& storeRecord = testsupport::storeRecord("CORNER SHOP")) {
     t.files.setBytes("ITEM1.DAT", itemFileBytes(items, storeRecord));
-    state.channel1 = t.files.openRecords("ITEM1.DAT");
+    state.storeFile = t.files.openRecords("ITEM1.DAT");
     state.currentStoreName = storeRecord.description;
   }
 };

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 
-#include "app/configuration.h"
 #include "app/start_up.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/svg_screen.h"
@@ -78,11 +78,11 @@ void writeStore(platform::Files& files, std::size_t index) {
 
 // A colour monitor and three stores, compared in their own order.
 void threeStores(platform::Files& files) {
-  app::Configuration configuration;
+  store::Configuration configuration;
   configuration.colorMonitor = 1;
   configuration.storeCount = storeCount;
   configuration.storeOrder.numbers = {1, 2, 3, 0};
-  app::writeConfiguration(files, configuration);
+  store::writeConfiguration(files, configuration);
   for (std::size_t index = 0; index < stores.size(); ++index) {
     writeStore(files, index);
   }

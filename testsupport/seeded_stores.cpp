@@ -1,6 +1,6 @@
 #include "testsupport/seeded_stores.h"
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_items.h"
@@ -8,11 +8,11 @@
 namespace pantrykeep::testsupport {
 
 void seedStores(MemoryFiles& files, int storeCount) {
-  app::Configuration configuration;
+  store::Configuration configuration;
   configuration.colorMonitor = 1;
   configuration.storeCount = static_cast<std::int16_t>(storeCount);
   configuration.storeOrder.numbers = {1, static_cast<std::int16_t>(storeCount > 1 ? 2 : 0), 0, 0};
-  app::writeConfiguration(files, configuration);
+  store::writeConfiguration(files, configuration);
   const store::ItemRecord beans =
       item({.description = "BEANS", .row = 4, .price = 0.89F, .quantity = 2});
   const store::ItemRecord milk =

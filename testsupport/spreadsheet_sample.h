@@ -33,7 +33,7 @@ inline std::map<int, store::ItemRecord> sampleItems() {
                 .price = 0.89F,
                 .quantity = 4,
                 .onList = 'Y',
-                .status = 'O'})},
+                .status = store::emptyStatus})},
       {7, item({.description = "jalape\xA4o \x9C"
                                "1",
                 .row = 99,

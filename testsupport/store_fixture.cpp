@@ -7,7 +7,7 @@ namespace pantrykeep::testsupport {
 void StoreTest::openStore(char storeNumber, std::string bytes) {
   t.files.setBytes(store::itemFileName(storeNumber), std::move(bytes));
   state.currentStoreNumber = storeNumber;
-  state.channel1 = t.files.openRecords(store::itemFileName(storeNumber));
+  state.storeFile = t.files.openRecords(store::itemFileName(storeNumber));
   t.files.clearLog();
 }
 

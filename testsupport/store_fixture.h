@@ -25,8 +25,7 @@ struct SampleItems {
       item({.description = "APPLES", .row = 2, .taxable = 'Y', .price = 0.5F, .quantity = 6});
 };
 
-// In-memory devices and a store whose file is open on channel 1, as the
-// main menu leaves it.
+// In-memory devices and an open store, as the main menu leaves it.
 class StoreTest : public ::testing::Test {
  protected:
   void openStore(char storeNumber, std::string bytes);

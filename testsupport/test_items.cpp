@@ -23,18 +23,14 @@ store::ItemRecord offList(store::ItemRecord record, char onList) {
 
 store::ItemRecord storeRecord(std::string_view name, float taxPercent) {
   store::ItemRecord record;
-  record.status = 'U';
+  record.status = store::inUseStatus;
   record.setDescription(name);
   record.price = taxPercent;
   record.onList = 'N';
   return record;
 }
 
-store::ItemRecord emptySlot() {
-  store::ItemRecord record;
-  record.status = 'O';
-  return record;
-}
+store::ItemRecord emptySlot() { return store::newEmptySlot(); }
 
 std::map<int, store::ItemRecord> numberedItems(int count, ItemFields fields) {
   std::map<int, store::ItemRecord> items;

@@ -16,7 +16,7 @@ struct ItemFields {
   float price = 1.0F;
   std::int16_t quantity = 1;
   char onList = 'Y';
-  char status = 'U';
+  char status = store::inUseStatus;
 };
 
 // An item, e.g. item({.description = "Old Beans", .row = 12, .price = 0.89F}).

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/configuration.h"
 #include "platform/files.h"
+#include "store/configuration.h"
 #include "store/item_record.h"
+#include "store/item_table.h"
 #include "store/store_state.h"
 
 namespace pantrykeep::tools {
@@ -78,7 +79,7 @@ constexpr std::array<DemoStore, 2> demoStores{
 
 store::ItemRecord itemRecord(const Grocery& grocery, const Stocking& stocking) {
   store::ItemRecord record;
-  record.status = 'U';
+  record.status = store::inUseStatus;
   record.setDescription(grocery.description);
   record.row = stocking.row;
   record.taxable = grocery.taxable ? 'Y' : ' ';
@@ -89,32 +90,26 @@ store::ItemRecord itemRecord(const Grocery& grocery, const Stocking& stocking) {
 }
 
 void writeStore(platform::Files& files, std::size_t index) {
-  const auto file = files.openRecords(store::itemFileName(static_cast<char>('1' + index)));
-  int slot = 0;
+  store::ItemTable table(store::storeRecordNumber + 1, store::newEmptySlot());
+  std::size_t slot = 0;
   for (const Grocery& grocery : groceries) {
     if (grocery.stores[index].price > 0) {
-      file->write(++slot, itemRecord(grocery, grocery.stores[index]).toBytes());
+      table[++slot] = itemRecord(grocery, grocery.stores[index]);
     }
   }
-  store::ItemRecord empty;
-  empty.status = 'O';
-  while (slot < store::slotCount) {
-    file->write(++slot, empty.toBytes());
-  }
   const DemoStore& demoStore = demoStores[index];
-  file->write(store::storeRecordNumber,
-              store::newStoreRecord(demoStore.name, demoStore.taxPercent).toBytes());
-  file->sync();
+  table[store::storeRecordNumber] = store::newStoreRecord(demoStore.name, demoStore.taxPercent);
+  files.writeText(store::itemFileName(static_cast<char>('1' + index)), store::fileBytesOf(table));
 }
 
 }  // namespace
 
 void seedDemoStores(platform::Files& files) {
-  app::Configuration configuration;
+  store::Configuration configuration;
   configuration.colorMonitor = 1;
   configuration.storeCount = static_cast<std::int16_t>(demoStores.size());
   configuration.storeOrder.numbers = {1, 2, 0, 0};
-  app::writeConfiguration(files, configuration);
+  store::writeConfiguration(files, configuration);
   for (std::size_t index = 0; index < demoStores.size(); ++index) {
     writeStore(files, index);
   }

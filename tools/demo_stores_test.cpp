@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/configuration.h"
+#include "store/configuration.h"
 #include "store/item_record.h"
 #include "store/store_state.h"
 #include "testsupport/memory_files.h"
@@ -33,8 +33,8 @@ std::string trimmed(std::string text) {
 TEST(DemoStores, ConfigureTwoStoresComparedWithEachOther) {
   testsupport::MemoryFiles files;
   seedDemoStores(files);
-  app::Configuration configuration;
-  ASSERT_TRUE(app::readConfiguration(files, configuration));
+  store::Configuration configuration;
+  ASSERT_TRUE(store::readConfiguration(files, configuration));
   EXPECT_EQ(configuration.colorMonitor, 1);
   EXPECT_EQ(configuration.storeCount, 2);
   EXPECT_EQ(configuration.storeOrder.numbers, (std::array<std::int16_t, 4>{1, 2, 0, 0}));

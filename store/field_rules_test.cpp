@@ -1,8 +1,8 @@
-#include "screens/field_rules.h"
+#include "store/field_rules.h"
 
 #include <gtest/gtest.h>
 
-namespace pantrykeep::screens {
+namespace pantrykeep::store {
 namespace {
 
 TEST(FieldRules, RowTakesEmptyOrOneToNinetyNine) {
@@ -41,4 +41,4 @@ TEST(FieldRules, PriceTakesEmptyOrACentToNinetyNineNinetyNineAsASingle) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::screens
+}  // namespace pantrykeep::store

@@ -1,11 +1,11 @@
-#include "app/configuration.h"
+#include "store/configuration.h"
 
 #include <gtest/gtest.h>
 
 #include "testsupport/failure_of.h"
 #include "testsupport/memory_files.h"
 
-namespace pantrykeep::app {
+namespace pantrykeep::store {
 namespace {
 
 using platform::ErrorNumber;
@@ -106,4 +106,4 @@ TEST(Configuration, AFileThatCannotBeReadIsAnErrorNotAFirstRun) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::app
+}  // namespace pantrykeep::store

@@ -1,8 +1,8 @@
-#include "screens/field_rules.h"
+#include "store/field_rules.h"
 
 #include "console/number_format.h"
 
-namespace pantrykeep::screens {
+namespace pantrykeep::store {
 
 std::optional<int> integerEntryIn(std::string_view text, int low, int high) {
   const auto value = console::integerOf(console::numberValue(text));
@@ -55,4 +55,4 @@ std::optional<float> priceEntryOf(std::string_view text) {
   return price;
 }
 
-}  // namespace pantrykeep::screens
+}  // namespace pantrykeep::store

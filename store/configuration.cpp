@@ -1,4 +1,4 @@
-#include "app/configuration.h"
+#include "store/configuration.h"
 
 #include <charconv>
 #include <optional>
@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/program_error.h"
 
-namespace pantrykeep::app {
+namespace pantrykeep::store {
 
 namespace {
 
@@ -116,4 +116,4 @@ void writeConfiguration(platform::Files& files, const Configuration& configurati
   files.writeText(configurationFileName, line + "\r\n");
 }
 
-}  // namespace pantrykeep::app
+}  // namespace pantrykeep::store

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace pantrykeep::screens {
+namespace pantrykeep::store {
 
 // What the item fields take from an entry, apart from its length; none when
 // the entry is refused. The spreadsheet import checks its cells by these too.
@@ -24,4 +24,4 @@ std::optional<char> taxableEntryOf(std::string_view text);
 // Price and tax percent: empty gives 0; otherwise .01 to 99.99 as a single.
 std::optional<float> priceEntryOf(std::string_view text);
 
-}  // namespace pantrykeep::screens
+}  // namespace pantrykeep::store

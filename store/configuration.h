@@ -1,22 +1,28 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-
-#include "reports/price_comparison.h"
 
 namespace pantrykeep::platform {
 class Files;
 }
 
-namespace pantrykeep::app {
+namespace pantrykeep::store {
 
 constexpr const char* configurationFileName = "PKEEP.CFG";
+
+// The stores the price comparison compares: store numbers 0 to 9, 0 for none.
+struct StoreOrder {
+  std::array<std::int16_t, 4> numbers{};
+  // False until a whole configuration was read or a default order was set.
+  bool known = false;
+};
 
 // The installation: colour monitor, number of stores, comparison order.
 struct Configuration {
   std::int16_t colorMonitor = 0;
   std::int16_t storeCount = 0;
-  reports::StoreOrder storeOrder;
+  StoreOrder storeOrder;
 };
 
 // False when the file is missing or its line does not hold six good values;
@@ -28,4 +34,4 @@ bool readConfiguration(platform::Files& files, Configuration& configuration);
 void readConfigurationAgain(platform::Files& files, Configuration& configuration);
 void writeConfiguration(platform::Files& files, const Configuration& configuration);
 
-}  // namespace pantrykeep::app
+}  // namespace pantrykeep::store
