@@ -51,7 +51,8 @@ bool inScreen(int row, int column) {
 NcursesTerminal::NcursesTerminal() {
   startCurses();
   colors_ = colorsWanted();
-  defaultColors_ = colors_ && assume_default_colors(-1, -1) == OK;
+  // curses can return to the terminal's own colours with either string.
+  defaultColors_ = terminalString("op") != nullptr || terminalString("oc") != nullptr;
   showing_ = largeEnough();
   if (showing_) {
     // Sent with the first screen drawn on it.
