@@ -80,7 +80,7 @@ class NcursesTerminal : public Terminal {
   // curses is told at the next update, so a screen cleared twice before it
   // does not change pair 0 twice.
   ColorPair normal_ = noPair;
-  ColorPair told_ = terminalColors;
+  ColorPair told_ = noPair;
   bool defaultColors_ = false;
   // The colours of the last clear.
   Cell cleared_;
