@@ -20,3 +20,14 @@ if(benchmark_FOUND)
   target_link_libraries(pantrykeep_bench PRIVATE pantrykeep_core benchmark::benchmark)
   list(APPEND BENCH_TARGETS pantrykeep_bench)
 endif()
+
+add_executable(pantrykeep_pdf_figures EXCLUDE_FROM_ALL
+  bench/pdf_figures.cpp pdf/pdf_tool_fixture.cpp testsupport/command_run.cpp
+  testsupport/item_file_bytes.cpp testsupport/memory_files.cpp testsupport/memory_printer.cpp
+  testsupport/memory_terminal.cpp testsupport/scripted_keyboard.cpp
+  testsupport/temporary_directory.cpp testsupport/test_items.cpp)
+target_link_libraries(pantrykeep_pdf_figures PRIVATE pantrykeep_core GTest::gtest)
+target_compile_definitions(pantrykeep_pdf_figures PRIVATE
+                           PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
+add_dependencies(pantrykeep_pdf_figures pantrykeep-pdf)
+list(APPEND BENCH_TARGETS pantrykeep_pdf_figures)

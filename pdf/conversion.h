@@ -1,31 +1,42 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "pdf/page_drawer.h"
 #include "pdf/paper.h"
-#include "pdf/printer_sheets.h"
+#include "platform/file_printer.h"
+#include "platform/files.h"
 
 namespace pantrykeep::pdf {
 
-// Draws the sheets as a document: its bytes.
-using SheetRenderer = std::function<std::string(const std::vector<Sheet>&, const Paper&)>;
-
 struct ConversionRequest {
-  std::filesystem::path printerFile = "LPT1.PRN";
+  std::string printerFile{platform::defaultPrinterPath};
   // Empty: the printer file's name with .pdf, beside it; "-": standard output.
-  std::filesystem::path output;
+  std::string output;
   Paper paper = a4;
   // Only what was printed after the last conversion that asked this.
   bool sinceLast = false;
 };
 
-std::filesystem::path outputFor(const ConversionRequest& request);
+// Where the document goes, and what draws it.
+struct ConversionOutputs {
+  DrawerFactory drawer;
+  // Writes to standard output; throws a ProgramError when it cannot.
+  std::function<void(std::string_view)> standardOutput;
+};
 
-// Throws std::runtime_error with a one-line message, and then leaves
-// neither an output file nor a changed offset behind.
-void convertPrinterFile(const ConversionRequest& request, const SheetRenderer& render);
+struct Converted {
+  std::string output;
+  int pages = 0;
+};
+
+std::string outputFor(const ConversionRequest& request);
+
+// Throws a ProgramError with a one-line message; a failure at any point
+// leaves the PDF and the offset as they were, or both as they would be.
+Converted convertPrinterFile(platform::Files& files, const ConversionRequest& request,
+                             const ConversionOutputs& outputs);
 
 }  // namespace pantrykeep::pdf

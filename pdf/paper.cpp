@@ -30,7 +30,8 @@ std::optional<Paper> paperNamed(std::string_view name) {
 GridPlacement placeGrid(const Paper& paper) {
   const double gridWidth = sheetColumns * cellWidth;
   const double gridHeight = sheetLines * lineHeight;
-  const double scale = std::min({1.0, paper.width / gridWidth, paper.height / gridHeight});
+  const double scale = std::min({1.0, (paper.width - 2 * paperMargin) / gridWidth,
+                                 (paper.height - 2 * paperMargin) / gridHeight});
   return {(paper.width - gridWidth * scale) / 2, (paper.height - gridHeight * scale) / 2, scale};
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pantrykeep::pdf {
 
-// A paper size in PostScript points (1/72 inch).
+// A paper size in PostScript points (1/72 inch), and its name as told.
 struct Paper {
   double width = 0;
   double height = 0;
+  std::string name;
 };
 
-constexpr Paper a4{595.276, 841.89};
-constexpr Paper letter{612, 792};
+inline const Paper a4{595.276, 841.89, "A4"};
+inline const Paper letter{612, 792, "Letter"};
 
 // The paper the option names ("a4" or "letter", in any case).
 std::optional<Paper> paperNamed(std::string_view name);
@@ -21,8 +23,11 @@ std::optional<Paper> paperNamed(std::string_view name);
 constexpr double cellWidth = 72.0 / 10;
 constexpr double lineHeight = 72.0 / 6;
 
+// Most printers cannot print nearer the edge than this.
+constexpr double paperMargin = 72.0 / 4;
+
 // Where a sheet's 80 by 66 grid stands on the page: centred, and shrunk
-// only when the paper is smaller than 8 by 11 inches.
+// only as far as it takes to keep the margin on every side.
 struct GridPlacement {
   double left = 0;
   double top = 0;

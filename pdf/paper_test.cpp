@@ -14,18 +14,24 @@ TEST(Paper, KnowsTheTwoNamesInAnyCase) {
   EXPECT_FALSE(paperNamed(""));
 }
 
-TEST(Paper, CentresTheEightByElevenInchGrid) {
+// The 8 by 11 inch grid, centred a quarter inch or more inside the edges.
+TEST(Paper, CentresTheGridInsideTheMargin) {
   struct Case {
     const char* what;
     Paper paper;
     GridPlacement placement;
   };
+  const double a4Scale = (595.276 - 36) / 576;
+  const double a5Scale = (419.528 - 36) / 576;
   const Case cases[] = {
-      {"A4", a4, {(595.276 - 576) / 2, (841.89 - 792) / 2, 1}},
-      {"letter fills the height", letter, {18, 0, 1}},
+      {"A4 shrinks to its width", a4, {18, (841.89 - 792 * a4Scale) / 2, a4Scale}},
+      {"letter shrinks to its height", letter, {(612 - 576 * 756.0 / 792) / 2, 18, 756.0 / 792}},
+      {"a large paper keeps the grid's size",
+       {842, 1191},
+       {(842 - 576) / 2.0, (1191 - 792) / 2.0, 1}},
       {"A5 shrinks to its width",
-       {419.528, 595.276},
-       {0, (595.276 - 792 * 419.528 / 576) / 2, 419.528 / 576}},
+       {419.528, 595.276, "A5"},
+       {18, (595.276 - 792 * a5Scale) / 2, a5Scale}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,19 +1,20 @@
 #include "pdf/pdf_document.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
-#include <pango/pangocairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
-#include <memory>
-#include <stdexcept>
-#include <string_view>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/program_error.h"
 
 namespace pantrykeep::pdf {
 
 namespace {
-
-constexpr const char* fontFamily = "DejaVu Sans Mono";
 
 template <auto release>
 struct Releaser {
@@ -24,108 +25,126 @@ struct Releaser {
 };
 using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>>;
 using Context = std::unique_ptr<cairo_t, Releaser<cairo_destroy>>;
-using Layout = std::unique_ptr<PangoLayout, Releaser<g_object_unref>>;
-using PangoContextOwner = std::unique_ptr<PangoContext, Releaser<g_object_unref>>;
-using FontOptions = std::unique_ptr<cairo_font_options_t, Releaser<cairo_font_options_destroy>>;
-using Font = std::unique_ptr<PangoFont, Releaser<g_object_unref>>;
-using FontDescription =
-    std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>>;
+using FontFace = std::unique_ptr<cairo_font_face_t, Releaser<cairo_font_face_destroy>>;
 
 cairo_status_t appendToString(void* document, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(document)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::string glyphsOf(std::string_view cp437) {
-  std::string utf8;
-  for (unsigned char byte : cp437) {
-    char encoded[6];
-    utf8.append(encoded, g_unichar_to_utf8(platform::cp437ToUnicode(byte), encoded));
+[[noreturn]] void failToDraw(const std::string& why) {
+  throw platform::ProgramError(platform::ErrorNumber::deviceIo, "cannot draw the PDF: " + why);
+}
+
+// Kept for the life of the process: cairo may still hold a face of it in
+// its font cache when the document is done.
+FT_Library freeType() {
+  static FT_Library library = [] {
+    FT_Library started = nullptr;
+    if (FT_Init_FreeType(&started) != 0) {
+      failToDraw("FreeType cannot start");
+    }
+    return started;
+  }();
+  return library;
+}
+
+// The one font file, opened directly: a fixed grid needs no font search and
+// no shaping. The face lives as long as cairo holds it.
+class GridFont {
+ public:
+  GridFont() {
+    FT_Face face = nullptr;
+    if (FT_New_Face(freeType(), fontFile, 0, &face) != 0) {
+      throw platform::ProgramError(platform::ErrorNumber::fileNotFound,
+                                   std::string("the font ") + fontFile +
+                                       " cannot be read (Debian package fonts-dejavu-core)");
+    }
+    face_.reset(cairo_ft_font_face_create_for_ft_face(face, 0));
+    static const cairo_user_data_key_t faceKey{};
+    cairo_font_face_set_user_data(face_.get(), &faceKey, face,
+                                  [](void* owned) { FT_Done_Face(static_cast<FT_Face>(owned)); });
+    for (int byte = 0; byte < 256; ++byte) {
+      glyphs_[byte] = FT_Get_Char_Index(face, platform::cp437ToUnicode(byte));
+    }
+    advanceUnits_ = advanceOf(face, glyphs_['0']);
+    unitsPerEm_ = face->units_per_EM;
   }
-  return utf8;
-}
 
-void requireFont(PangoLayout* layout, const PangoFontDescription* wanted) {
-  Font font(pango_context_load_font(pango_layout_get_context(layout), wanted));
-  const FontDescription found(font ? pango_font_describe(font.get()) : nullptr);
-  const char* family = found ? pango_font_description_get_family(found.get()) : nullptr;
-  if (family == nullptr || g_ascii_strcasecmp(family, fontFamily) != 0) {
-    throw std::runtime_error(std::string("the font ") + fontFamily +
-                             " is not installed (Debian package fonts-dejavu-core)");
+  cairo_font_face_t* face() const { return face_.get(); }
+  unsigned long glyphOf(unsigned char byte) const { return glyphs_[byte]; }
+  // The size at which one glyph's advance is one cell.
+  double sizeForCell() const { return cellWidth * unitsPerEm_ / advanceUnits_; }
+
+ private:
+  static double advanceOf(FT_Face face, FT_UInt glyph) {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) {
+      failToDraw("the font has no digits");
+    }
+    return static_cast<double>(face->glyph->advance.x);
   }
-}
 
-// Glyphs advance by the font's own widths, not rounded to whole points,
-// or the columns would drift across the line.
-PangoContextOwner unroundedContext(cairo_t* cr) {
-  PangoContextOwner context(pango_cairo_create_context(cr));
-  pango_context_set_round_glyph_positions(context.get(), FALSE);
-  const FontOptions options(cairo_font_options_create());
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(context.get(), options.get());
-  return context;
-}
+  FontFace face_;
+  std::array<unsigned long, 256> glyphs_{};
+  double advanceUnits_ = 1;
+  double unitsPerEm_ = 1;
+};
 
-// One line's layout in the font sized so that ten characters fill an inch.
-Layout gridLayout(cairo_t* cr) {
-  Layout layout(pango_layout_new(unroundedContext(cr).get()));
-  FontDescription font(pango_font_description_from_string(fontFamily));
-  constexpr double trialSize = 12;
-  pango_font_description_set_absolute_size(font.get(), trialSize * PANGO_SCALE);
-  requireFont(layout.get(), font.get());
-  pango_layout_set_font_description(layout.get(), font.get());
-  const std::string_view trial = "0123456789";
-  pango_layout_set_text(layout.get(), trial.data(), static_cast<int>(trial.size()));
-  PangoRectangle extent;
-  pango_layout_get_extents(layout.get(), nullptr, &extent);
-  const double trialWidth = static_cast<double>(extent.width) / PANGO_SCALE;
-  pango_font_description_set_absolute_size(
-      font.get(), trialSize * (trial.size() * cellWidth / trialWidth) * PANGO_SCALE);
-  pango_layout_set_font_description(layout.get(), font.get());
-  return layout;
-}
-
-void drawSheet(cairo_t* cr, PangoLayout* layout, const Sheet& sheet, const GridPlacement& grid) {
-  cairo_save(cr);
-  cairo_translate(cr, grid.left, grid.top);
-  cairo_scale(cr, grid.scale, grid.scale);
-  pango_cairo_update_layout(cr, layout);
-  for (std::size_t line = 0; line < sheet.size(); ++line) {
-    const std::string text = glyphsOf(sheet[line]);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    PangoRectangle extent;
-    pango_layout_get_extents(layout, nullptr, &extent);
+class PdfDrawer : public PageDrawer {
+ public:
+  explicit PdfDrawer(const Paper& paper)
+      : surface_(cairo_pdf_surface_create_for_stream(&appendToString, &document_, paper.width,
+                                                     paper.height)),
+        cr_(cairo_create(surface_.get())),
+        grid_(placeGrid(paper)) {
+    cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "pantrykeep-pdf");
+    cairo_set_font_face(cr_.get(), font_.face());
+    cairo_set_font_size(cr_.get(), font_.sizeForCell() * grid_.scale);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr_.get(), &extents);
     // The glyph box is a little taller than a line, so it is centred on it.
-    const double boxHeight = static_cast<double>(extent.height) / PANGO_SCALE;
-    cairo_move_to(cr, 0, line * lineHeight - (boxHeight - lineHeight) / 2);
-    pango_cairo_show_layout(cr, layout);
+    baseline_ = grid_.top + (lineHeight * grid_.scale + extents.ascent - extents.descent) / 2;
   }
-  cairo_restore(cr);
-  cairo_show_page(cr);
-}
+
+  void draw(const Sheet& sheet) override {
+    glyphs_.clear();
+    for (std::size_t line = 0; line < sheet.size(); ++line) {
+      // Blanks are left out: every glyph costs the PDF writer more than a gap.
+      for (std::size_t column = 0; column < sheet[line].size(); ++column) {
+        const auto byte = static_cast<unsigned char>(sheet[line][column]);
+        if (byte != ' ') {
+          glyphs_.push_back({font_.glyphOf(byte), grid_.left + column * cellWidth * grid_.scale,
+                             baseline_ + line * lineHeight * grid_.scale});
+        }
+      }
+    }
+    cairo_show_glyphs(cr_.get(), glyphs_.data(), static_cast<int>(glyphs_.size()));
+    cairo_show_page(cr_.get());
+  }
+
+  std::string finish() override {
+    cr_.reset();
+    cairo_surface_finish(surface_.get());
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+      failToDraw(cairo_status_to_string(cairo_surface_status(surface_.get())));
+    }
+    return std::move(document_);
+  }
+
+ private:
+  GridFont font_;
+  std::string document_;
+  Surface surface_;
+  Context cr_;
+  GridPlacement grid_;
+  double baseline_ = 0;
+  std::vector<cairo_glyph_t> glyphs_;
+};
 
 }  // namespace
 
-std::string renderPdf(const std::vector<Sheet>& sheets, const Paper& paper) {
-  std::string document;
-  Surface surface(
-      cairo_pdf_surface_create_for_stream(&appendToString, &document, paper.width, paper.height));
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "pantrykeep-pdf");
-  {
-    Context cr(cairo_create(surface.get()));
-    const Layout layout = gridLayout(cr.get());
-    const GridPlacement grid = placeGrid(paper);
-    for (const Sheet& sheet : sheets) {
-      drawSheet(cr.get(), layout.get(), sheet, grid);
-    }
-  }
-  cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(std::string("cannot draw the PDF: ") +
-                             cairo_status_to_string(cairo_surface_status(surface.get())));
-  }
-  return document;
+std::unique_ptr<PageDrawer> pdfDrawer(const Paper& paper) {
+  return std::make_unique<PdfDrawer>(paper);
 }
 
 }  // namespace pantrykeep::pdf

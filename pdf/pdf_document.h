@@ -1,15 +1,16 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "pdf/paper.h"
-#include "pdf/printer_sheets.h"
+#include "pdf/page_drawer.h"
 
 namespace pantrykeep::pdf {
 
-// A PDF with a page per sheet, every byte drawn as its CP437 glyph in
-// DejaVu Sans Mono. Throws std::runtime_error when the font is missing.
-std::string renderPdf(const std::vector<Sheet>& sheets, const Paper& paper);
+// The font file every glyph is drawn from (Debian package fonts-dejavu-core).
+constexpr const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+// A PDF with a page per sheet, every byte drawn as its CP437 glyph on the
+// grid. Throws a ProgramError when the font cannot be loaded.
+std::unique_ptr<PageDrawer> pdfDrawer(const Paper& paper);
 
 }  // namespace pantrykeep::pdf

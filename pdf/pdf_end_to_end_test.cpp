@@ -11,25 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "reports/shopping_list.h"
-#include "testsupport/command_run.h"
-#include "testsupport/report_fixture.h"
-#include "testsupport/temporary_directory.h"
+#include "pdf/paper.h"
+#include "pdf/pdf_tool_fixture.h"
+#include "platform/cp437_text.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::pdf {
 namespace {
 
 using testsupport::item;
-
-// The printer bytes of a shopping list, printed by the program's own report.
-std::string printedShoppingList(const std::map<int, store::ItemRecord>& items) {
-  testsupport::ReportFixture report;
-  report.openItems(items, testsupport::storeRecord("CORNER SHOP", 6));
-  report.keyboard.pressEnter();
-  report.keyboard.press("x");
-  reports::runShoppingList(report.context);
-  return report.t.printer.printed();
-}
 
 const std::map<int, store::ItemRecord> groceries = {
     {3, item({.description = "DISH SOAP", .row = 9, .taxable = 'Y', .price = 2.79F})},
@@ -76,78 +66,41 @@ struct PlacedWord {
   std::string text;
 };
 
+// A word as pdftotext -bbox writes it into its XML.
+std::string unescaped(std::string text) {
+  const std::pair<std::string, std::string> entities[] = {
+      {"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities) {
+    for (std::size_t at = text.find(entity); at != std::string::npos;
+         at = text.find(entity, at + 1)) {
+      text.replace(at, entity.size(), character);
+    }
+  }
+  return text;
+}
+
 // Where pdftotext -bbox found each word, as a line and column of the grid
 // on an A4 page.
 std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
-  const double left = (595.276 - 576) / 2;
-  const double top = (841.89 - 792) / 2;
+  const GridPlacement grid = placeGrid(a4);
   std::vector<PlacedWord> words;
   const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
        it != std::sregex_iterator(); ++it) {
-    words.push_back({static_cast<int>(std::lround((std::stod((*it)[2]) - top) / 12)),
-                     static_cast<int>(std::lround((std::stod((*it)[1]) - left) / 7.2)), (*it)[3]});
+    words.push_back(
+        {static_cast<int>(std::lround((std::stod((*it)[2]) - grid.top) / grid.scale / lineHeight)),
+         static_cast<int>(std::lround((std::stod((*it)[1]) - grid.left) / grid.scale / cellWidth)),
+         unescaped((*it)[3])});
   }
   return words;
 }
 
-std::set<std::string> filesIn(const std::filesystem::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
-// The built converter, run in a folder of its own on A4 paper.
-class PdfTool : public ::testing::Test {
- protected:
-  testsupport::CommandResult convert(std::vector<std::string> arguments,
-                                     std::filesystem::path standardOutput = {},
-                                     std::string paperSize = "a4") {
-    arguments.insert(arguments.begin(), PANTRYKEEP_PDF_BINARY);
-    testsupport::Command command;
-    command.arguments = std::move(arguments);
-    command.directory = folder.path();
-    command.environment = {{"PAPERSIZE", std::move(paperSize)}};
-    command.standardOutput = std::move(standardOutput);
-    return testsupport::runCommand(command);
-  }
-
-  std::string outputOf(std::vector<std::string> arguments) {
-    testsupport::Command command;
-    command.arguments = std::move(arguments);
-    command.directory = folder.path();
-    return testsupport::runCommand(command).standardOutput;
-  }
-
-  void expectConverted(const testsupport::CommandResult& result) {
-    EXPECT_EQ(result.status, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, "");
-  }
-
-  std::string pdfText(const std::string& pdf) {
-    return outputOf({"pdftotext", "-layout", pdf, "-"});
-  }
-
-  // A line of pdfinfo, such as "Pages:" or "Page size:", without its name.
-  std::string pdfInfo(const std::string& pdf, const std::string& field) {
-    std::istringstream in(outputOf({"pdfinfo", pdf}));
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind(field, 0) == 0) {
-        return line.substr(line.find_first_not_of(' ', field.size()));
-      }
-    }
-    return "no " + field;
-  }
-
-  testsupport::TemporaryDirectory folder;
-};
-
 TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
   const std::vector<std::string> lines = printedLines(printedShoppingList(groceries));
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries));
-  expectConverted(convert({}));
+  const testsupport::CommandResult result = convert({});
+  expectConverted(result);
+  EXPECT_EQ(result.standardOutput, "LPT1.pdf: 1 page, A4\n");
   EXPECT_EQ(pdfInfo("LPT1.pdf", "Pages:"), "1");
   EXPECT_EQ(wordsPerLine(printedLines(pdfText("LPT1.pdf"))), wordsPerLine(lines));
 
@@ -166,13 +119,44 @@ TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
   }
 }
 
+// Every byte that strikes a glyph, each alone in its own cell of eight
+// lines of 32, comes out as its code page 437 glyph in that cell.
+TEST_F(PdfTool, EveryGlyphStandsInItsCell) {
+  std::string printed;
+  std::vector<PlacedWord> expected;
+  for (int line = 0; line < 8; ++line) {
+    for (int cell = 0; cell < 32; ++cell) {
+      const auto byte = static_cast<char>(line * 32 + cell);
+      const bool strikes = std::string_view("\0\n\f\r \xFF", 6).find(byte) == std::string::npos;
+      printed += strikes ? std::string{byte, ' '} : "  ";
+      if (strikes) {
+        expected.push_back({line, cell * 2, platform::utf8FromCp437(std::string(1, byte))});
+      }
+    }
+    printed += "\r\n";
+  }
+  folder.writeFile("LPT1.PRN", printed + "\f");
+  expectConverted(convert({}));
+  const std::vector<PlacedWord> words =
+      wordsOnGrid(outputOf({"pdftotext", "-bbox", "LPT1.pdf", "-"}));
+  ASSERT_EQ(words.size(), expected.size());
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(words[i].line, expected[i].line);
+    EXPECT_EQ(words[i].column, expected[i].column);
+    EXPECT_EQ(words[i].text, expected[i].text);
+  }
+}
+
 TEST_F(PdfTool, EachFormFeedEndsAPage) {
   std::map<int, store::ItemRecord> longList;
   for (int slot = 1; slot <= 60; ++slot) {
     longList[slot] = item({.description = "ITEM " + std::to_string(slot)});
   }
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries) + printedShoppingList(longList));
-  expectConverted(convert({"LPT1.PRN", "-o", "lists.pdf"}));
+  const testsupport::CommandResult result = convert({"LPT1.PRN", "-o", "lists.pdf"}, {}, "letter");
+  expectConverted(result);
+  EXPECT_EQ(result.standardOutput, "lists.pdf: 3 pages, Letter\n");
   EXPECT_EQ(pdfInfo("lists.pdf", "Pages:"), "3");
 }
 
@@ -212,6 +196,7 @@ TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
   const testsupport::CommandResult result = convert({"-o", "-"});
   expectConverted(result);
   EXPECT_EQ(result.standardOutput.rfind("%PDF-", 0), 0U);
+  EXPECT_EQ(result.standardOutput.find("page"), std::string::npos);
   EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
@@ -219,14 +204,16 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
+    // A pattern: a temporary file's name cannot be known.
     std::string message;
     std::filesystem::path standardOutput;
   };
   const Case cases[] = {
-      {"missing", {"NONE.PRN"}, "cannot read NONE.PRN: No such file or directory", {}},
-      {"unreadable", {"FOLDER.PRN"}, "cannot read FOLDER.PRN: Is a directory", {}},
+      {"missing", {"NONE.PRN"}, "open NONE.PRN: No such file or directory", {}},
+      {"a folder", {"FOLDER.PRN"}, "FOLDER.PRN is not a regular file", {}},
       {"empty", {"EMPTY.PRN"}, "nothing has been printed yet in EMPTY.PRN", {}},
       {"a pipe", {"PIPE.PRN"}, "PIPE.PRN is not a regular file", {}},
+      {"a device", {"/dev/zero"}, "/dev/zero is not a regular file", {}},
       {"offset over the PDF",
        {"--since-last", "-o", "LPT1.OFS"},
        "--since-last keeps its place in LPT1.OFS, which must be neither the printer file nor the "
@@ -234,17 +221,17 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
        {}},
       {"no output folder",
        {"-o", "gone/LPT1.pdf"},
-       "cannot write gone/LPT1.pdf: No such file or directory",
+       "create gone/~[A-Z0-9]{7}\\.TMP: No such file or directory",
        {}},
       {"output folder is a file",
        {"-o", "LPT1.PRN/LPT1.pdf"},
-       "cannot write LPT1.PRN/LPT1.pdf: Not a directory",
+       "create LPT1.PRN/~[A-Z0-9]{7}\\.TMP: Not a directory",
        {}},
       {"output over the printer file",
        {"-o", "./LPT1.PRN"},
        "the PDF would overwrite the printer file LPT1.PRN",
        {}},
-      {"full disk", {"-o", "-"}, "cannot write standard output: the disk is full", "/dev/full"},
+      {"full disk", {"-o", "-"}, "write standard output: No space left on device", "/dev/full"},
   };
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   folder.writeFile("EMPTY.PRN", "");
@@ -255,7 +242,10 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
     SCOPED_TRACE(c.what);
     const testsupport::CommandResult result = convert(c.arguments, c.standardOutput);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.standardError, "pantrykeep-pdf: " + c.message + "\n");
+    EXPECT_TRUE(
+        std::regex_match(result.standardError, std::regex("pantrykeep-pdf: " + c.message + "\n")))
+        << result.standardError;
+    EXPECT_EQ(result.standardOutput, "");
     EXPECT_EQ(filesIn(folder.path()), before);
     EXPECT_EQ(folder.readFile("LPT1.PRN"), "LIST\r\n\f");
   }
@@ -273,6 +263,64 @@ TEST_F(PdfTool, AWrongCommandLineIsStatusTwo) {
     EXPECT_NE(result.standardError.find("Usage: pantrykeep-pdf"), std::string::npos);
     EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
   }
+}
+
+TEST_F(PdfTool, TellsItsVersion) {
+  const testsupport::CommandResult result = convert({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(std::regex_match(result.standardOutput,
+                               std::regex(R"(pantrykeep-pdf [0-9.]+ \(git [^)]+\)\n)")))
+      << result.standardOutput;
+}
+
+// The option wins over the variable, and either over the default, as in
+// the screen program.
+TEST_F(PdfTool, FindsThePrinterFileWhereTheScreenProgramPrints) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string converted;
+  };
+  const Case cases[] = {
+      {"the default", {}, {}, "LPT1.pdf: 1 page, A4\n"},
+      {"the variable", {}, {{"PANTRYKEEP_PRINTER", "SHOP.PRN"}}, "SHOP.pdf: 1 page, A4\n"},
+      {"the option",
+       {"--printer", "SHOP.PRN"},
+       {{"PANTRYKEEP_PRINTER", "NONE.PRN"}},
+       "SHOP.pdf: 1 page, A4\n"},
+      {"the data folder's variable", {}, {{"PANTRYKEEP_DIR", "house"}}, "LPT1.pdf: 1 page, A4\n"},
+      {"the data folder's option",
+       {"--dir", "house"},
+       {{"PANTRYKEEP_DIR", "none"}},
+       "LPT1.pdf: 1 page, A4\n"},
+  };
+  folder.writeFile("LPT1.PRN", "HOME\f");
+  folder.writeFile("SHOP.PRN", "SHOP\f");
+  std::filesystem::create_directory(folder.path() / "house");
+  folder.writeFile("house/LPT1.PRN", "HOUSE\f");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::Command command = commandFor(c.arguments);
+    command.environment.insert(command.environment.end(), c.environment.begin(),
+                               c.environment.end());
+    const testsupport::CommandResult result = testsupport::runCommand(command);
+    EXPECT_EQ(result.status, 0) << result.standardError;
+    EXPECT_EQ(result.standardOutput, c.converted);
+  }
+  EXPECT_NE(pdfText("house/LPT1.pdf").find("HOUSE"), std::string::npos);
+  EXPECT_NE(pdfText("SHOP.pdf").find("SHOP"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "none"));
+}
+
+// Only a bounded number of pages is drawn, quickly refused past it.
+TEST_F(PdfTool, AMillionFormFeedsAreRefused) {
+  folder.writeFile("LPT1.PRN", std::string(1000000, '\f'));
+  const testsupport::CommandResult result = convert({});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.standardError,
+            "pantrykeep-pdf: LPT1.PRN holds more than 10000 pages, more than one PDF takes\n");
+  EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "pdf/printer_sheets.h"
 
 #include <cstddef>
-#include <utility>
 
 namespace pantrykeep::pdf {
 
@@ -12,6 +11,8 @@ bool isBlank(unsigned char byte) { return byte == ' ' || byte == 0; }
 
 class PrintHead {
  public:
+  explicit PrintHead(const SheetSink& eject) : eject_(eject) {}
+
   void take(unsigned char byte) {
     switch (byte) {
       case '\r':
@@ -29,16 +30,15 @@ class PrintHead {
     }
   }
 
-  std::vector<Sheet> finish() && {
+  void finish() {
     if (!sheet_.empty()) {
       ejectSheet();
     }
-    return std::move(sheets_);
   }
 
  private:
   void ejectSheet() {
-    sheets_.push_back(std::move(sheet_));
+    eject_(sheet_);
     sheet_.clear();
     line_ = 0;
     column_ = 0;
@@ -69,7 +69,7 @@ class PrintHead {
     ++column_;
   }
 
-  std::vector<Sheet> sheets_;
+  const SheetSink& eject_;
   Sheet sheet_;
   std::size_t line_ = 0;
   std::size_t column_ = 0;
@@ -77,12 +77,18 @@ class PrintHead {
 
 }  // namespace
 
-std::vector<Sheet> feedPrinter(std::string_view bytes) {
-  PrintHead head;
+void feedPrinter(std::string_view bytes, const SheetSink& eject) {
+  PrintHead head(eject);
   for (unsigned char byte : bytes) {
     head.take(byte);
   }
-  return std::move(head).finish();
+  head.finish();
+}
+
+std::vector<Sheet> feedPrinter(std::string_view bytes) {
+  std::vector<Sheet> sheets;
+  feedPrinter(bytes, [&sheets](const Sheet& sheet) { sheets.push_back(sheet); });
+  return sheets;
 }
 
 }  // namespace pantrykeep::pdf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@ using Sheet = std::vector<std::string>;
 // The sheets a line printer fills from these bytes: CR returns to column 1
 // of the same line, LF starts the next line, FF the next sheet; a full line
 // or sheet runs on to the next one. A last sheet with nothing on it stays in
-// the printer.
+// the printer. Each sheet goes to `eject` as it leaves the printer.
+using SheetSink = std::function<void(const Sheet&)>;
+void feedPrinter(std::string_view bytes, const SheetSink& eject);
 std::vector<Sheet> feedPrinter(std::string_view bytes);
 
 }  // namespace pantrykeep::pdf

@@ -1,34 +1,126 @@
 #include "pdf/since_last.h"
 
 #include <charconv>
-#include <stdexcept>
-#include <string>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 
-#include "pdf/whole_files.h"
+#include "platform/program_error.h"
 
 namespace pantrykeep::pdf {
 
-std::filesystem::path offsetFileFor(const std::filesystem::path& printerFile) {
-  return std::filesystem::path(printerFile).replace_extension(".OFS");
+namespace {
+
+// The offset file is "N\n" between conversions. While a PDF is being saved
+// it is "N\nM SIZE HASH NAME\n": the offset is M once NAME holds the SIZE
+// bytes that hash to HASH, and N until then. Written before the PDF and
+// made plain after it, so each step leaves the old pair or the new one.
+struct PendingPdf {
+  std::size_t after = 0;
+  std::size_t size = 0;
+  std::uint64_t hash = 0;
+  std::string name;
+};
+
+// FNV-1a: enough to tell one PDF from another, not meant against forgery.
+std::uint64_t hashOf(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : bytes) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  }
+  return hash;
 }
 
-std::size_t readSavedOffset(const std::filesystem::path& offsetFile) {
-  if (!std::filesystem::exists(offsetFile)) {
+std::string pendingText(const OffsetChange& change, const std::string& pdfName,
+                        const std::string& pdf) {
+  return std::to_string(change.before) + "\n" + std::to_string(change.after) + " " +
+         std::to_string(pdf.size()) + " " + std::to_string(hashOf(pdf)) + " " + pdfName + "\n";
+}
+
+// Takes a number and the one character after it from the front of `text`.
+template <typename Number>
+std::optional<Number> takeNumber(std::string_view& text, char after) {
+  Number number{};
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || rest == text.data() || rest == text.data() + text.size() ||
+      *rest != after) {
+    return std::nullopt;
+  }
+  text.remove_prefix(rest - text.data() + 1);
+  return number;
+}
+
+std::optional<PendingPdf> takePending(std::string_view text) {
+  PendingPdf pending;
+  const auto after = takeNumber<std::size_t>(text, ' ');
+  const auto size = takeNumber<std::size_t>(text, ' ');
+  const auto hash = takeNumber<std::uint64_t>(text, ' ');
+  if (!after || !size || !hash || text.size() < 2 || text.back() != '\n') {
+    return std::nullopt;
+  }
+  return PendingPdf{*after, *size, *hash, std::string(text.substr(0, text.size() - 1))};
+}
+
+bool holdsThePdf(platform::Files& files, const PendingPdf& pending) {
+  try {
+    const std::string pdf = files.readText(pending.name);
+    return pdf.size() == pending.size && hashOf(pdf) == pending.hash;
+  } catch (const platform::ProgramError&) {
+    return false;
+  }
+}
+
+[[noreturn]] void damaged(const std::string& offsetFile) {
+  throw platform::ProgramError(
+      platform::ErrorNumber::illegalValue,
+      offsetFile + " is damaged; remove it to convert the whole printer file");
+}
+
+}  // namespace
+
+std::string offsetFileFor(const std::string& printerFile) {
+  return std::filesystem::path(printerFile).replace_extension(".OFS").string();
+}
+
+std::size_t readSavedOffset(platform::Files& files, const std::string& offsetFile) {
+  if (!files.exists(offsetFile)) {
     return 0;
   }
-  const std::string text = readWholeFile(offsetFile);
-  std::size_t offset = 0;
-  const char* end = text.data() + text.size();
-  auto [rest, error] = std::from_chars(text.data(), end, offset);
-  if (error != std::errc() || rest == text.data() || std::string_view(rest, end - rest) != "\n") {
-    throw std::runtime_error(offsetFile.string() +
-                             " is damaged; remove it to convert the whole printer file");
+  const std::string text = files.readText(offsetFile);
+  std::string_view rest = text;
+  const std::optional<std::size_t> before = takeNumber<std::size_t>(rest, '\n');
+  if (!before) {
+    damaged(offsetFile);
   }
-  return offset;
+  if (rest.empty()) {
+    return *before;
+  }
+  const std::optional<PendingPdf> pending = takePending(rest);
+  if (!pending) {
+    damaged(offsetFile);
+  }
+  return holdsThePdf(files, *pending) ? pending->after : *before;
 }
 
-void saveOffset(const std::filesystem::path& offsetFile, std::size_t offset) {
-  writeFileAtomically(offsetFile, std::to_string(offset) + "\n");
+void saveOffset(platform::Files& files, const std::string& offsetFile, std::size_t offset) {
+  files.writeText(offsetFile, std::to_string(offset) + "\n");
+}
+
+void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
+                       const std::string& pdfName, const std::string& pdf) {
+  files.writeText(change.offsetFile, pendingText(change, pdfName, pdf));
+  try {
+    files.writeText(pdfName, pdf);
+  } catch (const platform::ProgramError&) {
+    // The pending offset already reads as the old one; made plain again
+    // where the disk still allows it.
+    try {
+      saveOffset(files, change.offsetFile, change.before);
+    } catch (const platform::ProgramError&) {
+    }
+    throw;
+  }
+  saveOffset(files, change.offsetFile, change.after);
 }
 
 std::string_view bytesSince(std::string_view printed, std::size_t offset) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <cerrno>
 
-#include "testsupport/temporary_directory.h"
+#include "platform/program_error.h"
+#include "testsupport/failing_files.h"
+#include "testsupport/memory_files.h"
 
 namespace pantrykeep::pdf {
 namespace {
@@ -15,18 +17,70 @@ TEST(SinceLast, KeepsTheOffsetBesideThePrinterFile) {
 }
 
 TEST(SinceLast, ReadsBackTheSavedOffsetAndNothingElse) {
-  const testsupport::TemporaryDirectory folder;
-  const auto offsetFile = folder.path() / "LPT1.OFS";
-  EXPECT_EQ(readSavedOffset(offsetFile), 0U);
-  saveOffset(offsetFile, 4096);
-  EXPECT_EQ(folder.readFile("LPT1.OFS"), "4096\n");
-  EXPECT_EQ(readSavedOffset(offsetFile), 4096U);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "LPT1.OFS.tmp"));
-  for (const char* damaged : {"", "12", "twelve\n", "12 \n", "-3\n"}) {
+  testsupport::MemoryFiles files;
+  EXPECT_EQ(readSavedOffset(files, "LPT1.OFS"), 0U);
+  saveOffset(files, "LPT1.OFS", 4096);
+  EXPECT_EQ(files.bytes("LPT1.OFS"), "4096\n");
+  EXPECT_EQ(readSavedOffset(files, "LPT1.OFS"), 4096U);
+  for (const char* damaged :
+       {"", "12", "twelve\n", "12 \n", "-3\n", "12\n40", "12\n40 3 7\n", "12\nx 3 7 A.pdf\n"}) {
     SCOPED_TRACE(damaged);
-    folder.writeFile("LPT1.OFS", damaged);
-    EXPECT_THROW(readSavedOffset(offsetFile), std::runtime_error);
+    files.setBytes("LPT1.OFS", damaged);
+    EXPECT_THROW(readSavedOffset(files, "LPT1.OFS"), platform::ProgramError);
   }
+}
+
+// The offset moves on only with the PDF it belongs to, whichever of the two
+// writes is the last to happen.
+TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
+  struct Case {
+    const char* what;
+    int failAt;
+    std::string pdf;
+    std::size_t offset;
+  };
+  // Each save of a text is five operations: the pending offset, the PDF,
+  // the plain offset.
+  const Case cases[] = {
+      {"saved", 0, "NEW PDF", 9},
+      {"the pending offset fails", 1, "OLD", 4},
+      {"the PDF fails", 6, "OLD", 4},
+      {"the plain offset fails", 11, "NEW PDF", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::MemoryFiles memory;
+    saveOffset(memory, "LPT1.OFS", 4);
+    memory.setBytes("LPT1.pdf", "OLD");
+    testsupport::FailingFiles files(memory);
+    if (c.failAt > 0) {
+      files.failAt(c.failAt, ENOSPC);
+      EXPECT_THROW(savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF"),
+                   platform::ProgramError);
+    } else {
+      savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF");
+      EXPECT_EQ(memory.bytes("LPT1.OFS"), "9\n");
+    }
+    EXPECT_EQ(memory.bytes("LPT1.pdf"), c.pdf);
+    if (c.pdf == "OLD") {
+      EXPECT_EQ(memory.bytes("LPT1.OFS"), "4\n");
+    }
+    EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), c.offset);
+  }
+}
+
+// A PDF moved away after a stop in the middle takes its offset with it.
+TEST(SinceLast, APendingOffsetHoldsOnlyWhileItsPdfIsThere) {
+  testsupport::MemoryFiles memory;
+  testsupport::FailingFiles files(memory);
+  files.failAt(11, ENOSPC);
+  EXPECT_THROW(savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF"),
+               platform::ProgramError);
+  EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 9U);
+  memory.setBytes("LPT1.pdf", "NEW PDF, edited");
+  EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 4U);
+  memory.remove("LPT1.pdf");
+  EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 4U);
 }
 
 TEST(SinceLast, StartsAgainWhenThePrinterFileWasEmptied) {

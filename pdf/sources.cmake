@@ -3,7 +3,6 @@ set(PDF_CORE_SOURCES
   pdf/paper.cpp
   pdf/printer_sheets.cpp
   pdf/since_last.cpp
-  pdf/whole_files.cpp
 )
 set(PDF_RENDER_SOURCES
   pdf/pdf_document.cpp
@@ -13,6 +12,9 @@ list(APPEND TEST_SOURCES
   pdf/conversion_test.cpp
   pdf/paper_test.cpp
   pdf/pdf_end_to_end_test.cpp
+  pdf/pdf_hostile_files_end_to_end_test.cpp
+  pdf/pdf_kill_end_to_end_test.cpp
+  pdf/pdf_tool_fixture.cpp
   pdf/printer_sheets_test.cpp
   pdf/since_last_test.cpp
 )

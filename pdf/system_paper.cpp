@@ -11,7 +11,8 @@ std::optional<Paper> systemPaper() {
   std::optional<Paper> found;
   if (char* name = systempapername()) {
     if (const paper* size = paperinfo(name)) {
-      found = Paper{paperpswidth(size), paperpsheight(size)};
+      const std::optional<Paper> known = paperNamed(papername(size));
+      found = Paper{paperpswidth(size), paperpsheight(size), known ? known->name : papername(size)};
     }
     std::free(name);
   }

@@ -1,21 +1,28 @@
+# What every program stands on: code page 437 text, UTF-8, the POSIX files
+# and the data folder.
+set(PLATFORM_BASE_SOURCES
+  platform/cp437.cpp
+  platform/cp437_text.cpp
+  platform/data_folder.cpp
+  platform/posix_files.cpp
+  platform/utf8.cpp
+)
 list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
   platform/curses_session.cpp
-  platform/data_folder.cpp
   platform/end_signals.cpp
   platform/file_printer.cpp
   platform/folder_lock.cpp
   platform/key_decoding.cpp
   platform/ncurses_keyboard.cpp
   platform/ncurses_terminal.cpp
-  platform/posix_files.cpp
   platform/real_devices.cpp
   platform/terminal_bell.cpp
-  platform/utf8.cpp
 )
 list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
   platform/cp437_test.cpp
+  platform/cp437_text_test.cpp
   platform/curses_session_end_to_end_test.cpp
   platform/data_folder_test.cpp
   platform/end_signals_test.cpp

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "console/keyboard_entry.h"
+#include "platform/cp437_text.h"
 #include "platform/file_printer.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
-#include "spreadsheet/cp437_text.h"
 #include "spreadsheet/csv_table.h"
 #include "spreadsheet/import_check.h"
 #include "spreadsheet/import_merge.h"
@@ -77,7 +77,7 @@ bool isProgramFile(std::string name) {
 }
 
 int tellFailure(const platform::ProgramError& error, std::ostream& err) {
-  err << "Error " << error.code() << ": " << terminalSafe(error.what()) << "\n";
+  err << "Error " << error.code() << ": " << platform::terminalSafe(error.what()) << "\n";
   return failed;
 }
 
@@ -103,7 +103,7 @@ std::optional<Imported> importedFile(store::ItemTable table, const std::string& 
   }
   if (!checked.problems.empty()) {
     for (const std::string& line : checked.problems) {
-      err << terminalSafe(line) << "\n";
+      err << platform::terminalSafe(line) << "\n";
     }
     return std::nullopt;
   }
@@ -126,7 +126,7 @@ int runExport(const ExportOptions& options, platform::Files& files, std::ostream
     if (options.outputFile.empty() || options.outputFile == "-") {
       out << csv << std::flush;
     } else if (isProgramFile(options.outputFile)) {
-      err << terminalSafe(options.outputFile)
+      err << platform::terminalSafe(options.outputFile)
           << " is one of Pantrykeep's own files; export to another name.\n";
       return failed;
     } else {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "console/number_format.h"
-#include "spreadsheet/cp437_text.h"
+#include "platform/cp437_text.h"
 #include "spreadsheet/item_csv.h"
 #include "store/field_rules.h"
 #include "store/store_state.h"
@@ -170,7 +170,7 @@ class LineCheck {
 
   void checkDescription() {
     std::string problem;
-    const auto bytes = cp437FromUtf8(cell(Column::description), problem);
+    const auto bytes = platform::cp437FromUtf8(cell(Column::description), problem);
     if (!bytes) {
       return breaks(Column::description, problem);
     }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "spreadsheet/cp437_text.h"
+#include "platform/cp437_text.h"
 #include "spreadsheet/csv_table.h"
 #include "store/store_state.h"
 
@@ -11,7 +11,7 @@ namespace pantrykeep::spreadsheet {
 namespace {
 
 std::string descriptionText(const std::string& bytes) {
-  std::string text = utf8FromCp437(bytes);
+  std::string text = platform::utf8FromCp437(bytes);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

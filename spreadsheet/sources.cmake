@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES
   spreadsheet/commands.cpp
-  spreadsheet/cp437_text.cpp
   spreadsheet/csv_table.cpp
   spreadsheet/import_check.cpp
   spreadsheet/import_merge.cpp
@@ -9,7 +8,6 @@ list(APPEND CORE_SOURCES
 list(APPEND TEST_SOURCES
   spreadsheet/commands_end_to_end_test.cpp
   spreadsheet/commands_test.cpp
-  spreadsheet/cp437_text_test.cpp
   spreadsheet/csv_table_test.cpp
   spreadsheet/import_check_test.cpp
   spreadsheet/import_merge_test.cpp

@@ -5,7 +5,7 @@
 
 #include "pdf/printer_sheets.h"
 #include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "platform/cp437_text.h"
 
 namespace pantrykeep::testsupport {
 
@@ -25,20 +25,22 @@ std::string_view colorOf(platform::Color color) { return palette.at(color & 15);
 
 bool blank(const Cell& cell) { return platform::cp437ToUnicode(cell.byte) == U' '; }
 
-void appendGlyph(std::string& svg, char byte) {
-  const char32_t glyph = platform::cp437ToUnicode(static_cast<unsigned char>(byte));
-  switch (glyph) {
-    case U'&':
-      svg += "&amp;";
-      break;
-    case U'<':
-      svg += "&lt;";
-      break;
-    case U'>':
-      svg += "&gt;";
-      break;
-    default:
-      platform::appendUtf8(svg, glyph);
+// The glyphs of the cells' bytes, as text an SVG can hold.
+void appendGlyphs(std::string& svg, std::string_view bytes) {
+  for (const char c : platform::utf8FromCp437(bytes)) {
+    switch (c) {
+      case '&':
+        svg += "&amp;";
+        break;
+      case '<':
+        svg += "&lt;";
+        break;
+      case '>':
+        svg += "&gt;";
+        break;
+      default:
+        svg += c;
+    }
   }
 }
 
@@ -87,9 +89,11 @@ void appendTexts(std::string& svg, const std::vector<Cell>& cells, int row) {
            std::string(colorOf(cells[start].foreground)) + "\" textLength=\"" +
            number(static_cast<int>(last - start + 1) * cellWidth) +
            "\" lengthAdjust=\"spacingAndGlyphs\">";
+    std::string bytes;
     for (std::size_t i = start; i <= last; ++i) {
-      appendGlyph(svg, cells[i].byte);
+      bytes += cells[i].byte;
     }
+    appendGlyphs(svg, bytes);
     svg += "</text>\n";
     start = last + 1;
   }

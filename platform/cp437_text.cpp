@@ -1,14 +1,14 @@
-#include "spreadsheet/cp437_text.h"
+#include "platform/cp437_text.h"
 
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
-namespace pantrykeep::spreadsheet {
+namespace pantrykeep::platform {
 
 std::string utf8FromCp437(std::string_view bytes) {
   std::string text;
   for (const char byte : bytes) {
-    platform::appendUtf8(text, platform::cp437ToUnicode(static_cast<unsigned char>(byte)));
+    appendUtf8(text, cp437ToUnicode(static_cast<unsigned char>(byte)));
   }
   return text;
 }
@@ -17,12 +17,12 @@ std::optional<std::string> cp437FromUtf8(std::string_view text, std::string& pro
   std::string bytes;
   while (!text.empty()) {
     const std::string_view rest = text;
-    const auto glyph = platform::takeUtf8(text);
+    const auto glyph = takeUtf8(text);
     if (!glyph) {
       problem = "not UTF-8 text";
       return std::nullopt;
     }
-    const auto byte = platform::unicodeToCp437(*glyph);
+    const auto byte = unicodeToCp437(*glyph);
     if (!byte) {
       problem = "\"" + std::string(rest.substr(0, rest.size() - text.size())) +
                 "\" has no code page 437 character";
@@ -53,7 +53,7 @@ std::string terminalSafe(std::string_view text) {
   std::string safe;
   while (!text.empty()) {
     const std::string_view rest = text;
-    const auto glyph = platform::takeUtf8(text);
+    const auto glyph = takeUtf8(text);
     if (!glyph) {
       text.remove_prefix(1);
     }
@@ -63,4 +63,4 @@ std::string terminalSafe(std::string_view text) {
   return safe;
 }
 
-}  // namespace pantrykeep::spreadsheet
+}  // namespace pantrykeep::platform

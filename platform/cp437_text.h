@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace pantrykeep::spreadsheet {
+namespace pantrykeep::platform {
 
 // Stored bytes as the UTF-8 text of the glyphs the screen shows for them.
 std::string utf8FromCp437(std::string_view bytes);
@@ -17,4 +17,4 @@ std::optional<std::string> cp437FromUtf8(std::string_view text, std::string& pro
 // no UTF-8 become \xNN, so text from a file can never steer the terminal.
 std::string terminalSafe(std::string_view text);
 
-}  // namespace pantrykeep::spreadsheet
+}  // namespace pantrykeep::platform

@@ -1,8 +1,8 @@
-#include "spreadsheet/cp437_text.h"
+#include "platform/cp437_text.h"
 
 #include <gtest/gtest.h>
 
-namespace pantrykeep::spreadsheet {
+namespace pantrykeep::platform {
 namespace {
 
 TEST(Cp437Text, StoredBytesBecomeUtf8AndBack) {
@@ -63,4 +63,4 @@ TEST(Cp437Text, TerminalSafeTextEscapesControlsAndBrokenUtf8) {
 }
 
 }  // namespace
-}  // namespace pantrykeep::spreadsheet
+}  // namespace pantrykeep::platform
