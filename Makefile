@@ -10,31 +10,41 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup setup-bench setup-fuzz build build-sanitized run test fuzz install package demo screenshots bench clean
+.PHONY: setup setup-test setup-bench setup-fuzz programs build build-sanitized run test fuzz \
+  install package demo screenshots bench clean
 
 # The Debian packages each purpose needs (scripts/packages/*.txt).
 setup:
+	@scripts/setup.sh run
+setup-test:
 	@scripts/setup.sh run test
 setup-bench:
 	@scripts/setup.sh run test bench
 setup-fuzz:
-	@scripts/setup.sh run test fuzz
+	@scripts/setup.sh run fuzz
 
+# First configured without the tests, so `make run` needs none of their
+# packages; the first target that needs the tests switches them on.
 $(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR)
+	cmake -S . -B $(BUILD_DIR) -DPANTRYKEEP_TESTS=OFF
 
-build: setup $(BUILD_DIR)/CMakeCache.txt
+# The programs and their man pages only.
+programs: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
+
+build: setup-test $(BUILD_DIR)/CMakeCache.txt
+	grep -q '^PANTRYKEEP_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -DPANTRYKEEP_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 $(SANITIZED_DIR)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 
-build-sanitized: setup $(SANITIZED_DIR)/CMakeCache.txt
+build-sanitized: setup-test $(SANITIZED_DIR)/CMakeCache.txt
 	cmake --build $(SANITIZED_DIR) -j $(JOBS)
 
-run: build
-	mkdir -p data
-	cd data && ../$(BUILD_DIR)/pantrykeep
+run: programs
+	$(BUILD_DIR)/pantrykeep --dir data
 
 test: build build-sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -42,7 +52,7 @@ test: build build-sanitized
 	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
 
 $(FUZZ_DIR)/CMakeCache.txt:
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON \
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON -DPANTRYKEEP_TESTS=OFF \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 
 fuzz: setup-fuzz $(FUZZ_DIR)/CMakeCache.txt
@@ -53,15 +63,19 @@ fuzz: setup-fuzz $(FUZZ_DIR)/CMakeCache.txt
 	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/corpus/$$fuzzer || exit 1; \
 	done
 
+# Both strip the programs as Debian's packaging does. MAINTAINER names the
+# package's maintainer (default: $$DEBFULLNAME <$$DEBEMAIL>).
 PREFIX ?= /usr/local
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
 
-package: build
-	cmake --build $(BUILD_DIR) --target package
+package: setup-test programs
+	$(if $(MAINTAINER),cmake -S . -B $(BUILD_DIR) -DPANTRYKEEP_MAINTAINER="$(MAINTAINER)")
+	cd $(BUILD_DIR) && cpack
 
 # Two stocked stores in a fresh demo/, written by the program's own code.
-demo: build
+demo: programs
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target seed_demo
 	rm -rf demo
 	mkdir demo
 	cd demo && ../$(BUILD_DIR)/seed_demo && ../$(BUILD_DIR)/pantrykeep

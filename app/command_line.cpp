@@ -17,8 +17,18 @@ const CLI::Validator notEmpty(
     [](const std::string& path) { return path.empty() ? std::string("the path is empty") : ""; },
     "");
 
-CLI::App* describeExport(CLI::App& app, spreadsheet::ExportOptions& options) {
+// Every command takes it, before or after the command's name.
+void describeDataFolder(CLI::App& app, std::string& folder) {
+  app.add_option("--dir", folder,
+                 "Folder of the data files; default $PANTRYKEEP_DIR, else the current one")
+      ->type_name("PATH")
+      ->check(notEmpty);
+}
+
+CLI::App* describeExport(CLI::App& app, CommandLine& result) {
+  spreadsheet::ExportOptions& options = result.exportItems;
   CLI::App* command = app.add_subcommand("export", "Write a store's items as CSV");
+  describeDataFolder(*command, result.dataFolder);
   command->add_option("STORE", options.storeNumber, "Store number")->required();
   command->add_option("-o,--output", options.outputFile, "CSV file; default standard output")
       ->type_name("FILE");
@@ -26,8 +36,10 @@ CLI::App* describeExport(CLI::App& app, spreadsheet::ExportOptions& options) {
   return command;
 }
 
-CLI::App* describeImport(CLI::App& app, spreadsheet::ImportOptions& options) {
+CLI::App* describeImport(CLI::App& app, CommandLine& result) {
+  spreadsheet::ImportOptions& options = result.importItems;
   CLI::App* command = app.add_subcommand("import", "Read a store's items from CSV");
+  describeDataFolder(*command, result.dataFolder);
   command->add_option("STORE", options.storeNumber, "Store number")->required();
   command->add_option("FILE", options.inputFile, "CSV file; - is standard input")->required();
   command->add_flag("--replace", options.replace, "Empty every slot the file does not name");
@@ -38,7 +50,7 @@ void describe(CLI::App& app, CommandLine& result) {
   app.name("pantrykeep");
   app.description(std::string(console::programTitle) +
                   ": a keyboard-driven grocery planner for an 80x25 terminal.\n"
-                  "It keeps its files in the current directory.");
+                  "It keeps its files in the current directory unless --dir names another.");
   app.footer("The keys, the files and printing: man pantrykeep");
   app.get_formatter()->column_width(18);
   app.set_version_flag("--version", versionText(), "Show the version and exit");
@@ -46,9 +58,19 @@ void describe(CLI::App& app, CommandLine& result) {
                  "Printer file or device; default $PANTRYKEEP_PRINTER, else LPT1.PRN")
       ->type_name("PATH")
       ->check(notEmpty);
+  describeDataFolder(app, result.dataFolder);
 }
 
 }  // namespace
+
+void anchorCallerPaths(CommandLine& commandLine, const std::filesystem::path& callerFolder) {
+  for (std::string* path :
+       {&commandLine.exportItems.outputFile, &commandLine.importItems.inputFile}) {
+    if (!path->empty() && *path != "-") {
+      *path = (callerFolder / *path).string();
+    }
+  }
+}
 
 std::string versionText() {
   return std::string(console::programTitle) + " (git " PANTRYKEEP_GIT_VERSION ")";
@@ -68,8 +90,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   static const StandardStreams streams;
   CLI::App app;
   describe(app, result);
-  const CLI::App* exportCommand = describeExport(app, result.exportItems);
-  const CLI::App* importCommand = describeImport(app, result.importItems);
+  const CLI::App* exportCommand = describeExport(app, result);
+  const CLI::App* importCommand = describeImport(app, result);
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -81,8 +103,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
     }
   } catch (const CLI::CallForHelp&) {
     result.command = CommandLine::Command::printText;
-    const std::vector<CLI::App*> asked = app.get_subcommands();
-    result.text = asked.empty() ? app.help() : asked.front()->help();
+    // Of the command asked about, its usage line headed by the program's name.
+    result.text = app.help();
   } catch (const CLI::CallForVersion& version) {
     result.command = CommandLine::Command::printText;
     result.text = std::string(version.what()) + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct CommandLine {
   enum class Command { run, exportItems, importItems, printText, refuse };
 
   Command command = Command::run;
+  // Given by --dir; empty when not.
+  std::string dataFolder;
   RunOptions run;
   spreadsheet::ExportOptions exportItems;
   spreadsheet::ImportOptions importItems;
@@ -30,6 +33,11 @@ struct CommandLine {
 // PANTRYKEEP_PRINTER, or null when it is not set; --printer wins over it.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments,
                              const char* printerVariable);
+
+// Makes the CSV file of export or import absolute from `callerFolder`, so it
+// names the file the caller meant once the program works in another folder.
+// The printer, like the data files, is the data folder's.
+void anchorCallerPaths(CommandLine& commandLine, const std::filesystem::path& callerFolder);
 
 // "Pantrykeep 2.0" and the git version the build came from.
 std::string versionText();

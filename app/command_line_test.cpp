@@ -85,16 +85,73 @@ TEST(CommandLine, ExportAndImportTakeTheirStoreFileAndFlags) {
   EXPECT_EQ(imported.importItems.inputFile, "-");
   EXPECT_TRUE(imported.importItems.replace);
 
-  const CommandLine help = parseCommandLine({"import", "--help"}, nullptr);
-  EXPECT_EQ(help.command, Command::printText);
-  EXPECT_NE(help.text.find("--replace"), std::string::npos) << help.text;
-
   for (const auto& arguments :
        {std::vector<std::string>{"export"}, std::vector<std::string>{"import", "1"},
         std::vector<std::string>{"export", "one"},
         std::vector<std::string>{"import", "1", "a.csv", "b.csv"}}) {
     SCOPED_TRACE(testing::PrintToString(arguments));
     EXPECT_EQ(parseCommandLine(arguments, nullptr).exitStatus, 2);
+  }
+}
+
+// A command's help is read on its own, so its usage line names the program.
+TEST(CommandLine, TheCommandsHelpNamesTheProgramInItsUsage) {
+  const struct {
+    std::string command;
+    std::string usage;
+    std::string option;
+  } cases[] = {
+      {"export", "Usage: pantrykeep export [OPTIONS] STORE", "--on-list"},
+      {"import", "Usage: pantrykeep import [OPTIONS] STORE FILE", "--replace"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine help = parseCommandLine({c.command, "--help"}, nullptr);
+    EXPECT_EQ(help.command, Command::printText);
+    EXPECT_NE(help.text.find(c.usage + "\n"), std::string::npos) << help.text;
+    EXPECT_NE(help.text.find(c.option), std::string::npos) << help.text;
+    EXPECT_NE(help.text.find("--dir PATH"), std::string::npos) << help.text;
+  }
+}
+
+TEST(CommandLine, TheDataFolderIsTakenBeforeOrAfterTheCommand) {
+  const std::vector<std::string> lines[] = {
+      {"--dir", "pk"},
+      {"--dir=pk", "--printer", "x"},
+      {"--dir", "pk", "export", "1"},
+      {"export", "1", "--dir", "pk"},
+      {"import", "1", "a.csv", "--dir", "pk"},
+  };
+  for (const auto& arguments : lines) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const CommandLine line = parseCommandLine(arguments, nullptr);
+    EXPECT_EQ(line.exitStatus, 0) << line.text;
+    EXPECT_EQ(line.dataFolder, "pk");
+  }
+  EXPECT_EQ(parseCommandLine({}, nullptr).dataFolder, "");
+  EXPECT_EQ(parseCommandLine({"--dir", ""}, nullptr).exitStatus, 2);
+  EXPECT_EQ(parseCommandLine({"--dir"}, nullptr).exitStatus, 2);
+}
+
+// The CSV named on the command line stays where the caller is; standard
+// input and output and the printer are not paths to move.
+TEST(CommandLine, CallerPathsAreAnchoredToTheCallersFolder) {
+  CommandLine exported = parseCommandLine({"export", "1", "-o", "out/a.csv"}, nullptr);
+  anchorCallerPaths(exported, "/home/me");
+  EXPECT_EQ(exported.exportItems.outputFile, "/home/me/out/a.csv");
+  EXPECT_EQ(exported.run.printerPath, "LPT1.PRN");
+
+  CommandLine imported = parseCommandLine({"import", "1", "/tmp/b.csv"}, nullptr);
+  anchorCallerPaths(imported, "/home/me");
+  EXPECT_EQ(imported.importItems.inputFile, "/tmp/b.csv");
+
+  for (const auto& arguments :
+       {std::vector<std::string>{"export", "1"}, std::vector<std::string>{"export", "1", "-o", "-"},
+        std::vector<std::string>{"import", "1", "-"}}) {
+    CommandLine line = parseCommandLine(arguments, nullptr);
+    const CommandLine before = line;
+    anchorCallerPaths(line, "/home/me");
+    EXPECT_EQ(line.exportItems.outputFile, before.exportItems.outputFile);
+    EXPECT_EQ(line.importItems.inputFile, before.importItems.inputFile);
   }
 }
 

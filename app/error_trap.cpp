@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/number_format.h"
+#include "platform/error_meanings.h"
 
 namespace pantrykeep::app {
 
@@ -18,6 +19,20 @@ void fatalStop(console::Console& console, std::string_view menuKey, platform::Er
   screen.print(" MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
   screen.endLine();
   console.labelColors();
+}
+
+// A name from the command line may hold anything; none of it may steer the
+// terminal.
+std::string fatalStopLine(platform::ErrorNumber number, std::string_view file) {
+  std::string line = "pantrykeep: error " + std::to_string(static_cast<int>(number)) + " (" +
+                     std::string(platform::meaningOf(number)) + ")";
+  if (!file.empty()) {
+    line += " on ";
+    for (const char c : file) {
+      line += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    }
+  }
+  return line + "\n";
 }
 
 }  // namespace pantrykeep::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/program_error.h"
@@ -13,5 +14,9 @@ namespace pantrykeep::app {
 // Rows 15 and 16 in reverse colours, naming the menu option and the error
 // number; the program then ends.
 void fatalStop(console::Console& console, std::string_view menuKey, platform::ErrorNumber number);
+
+// What standard error is told once the terminal is released after the fatal
+// stop: the number, its meaning and, when known, the file it happened on.
+std::string fatalStopLine(platform::ErrorNumber number, std::string_view file);
 
 }  // namespace pantrykeep::app

@@ -21,5 +21,23 @@ TEST(FatalStop, NamesTheOptionAndTheNumberInReverseColours) {
   EXPECT_EQ(t.terminal.cursorRow(), 17);
 }
 
+TEST(FatalStop, TellsStandardErrorTheNumberItsMeaningAndTheFile) {
+  const struct {
+    platform::ErrorNumber number;
+    std::string file;
+    std::string line;
+  } cases[] = {
+      {platform::ErrorNumber::permissionDenied, "PKEEP.CFG",
+       "pantrykeep: error 70 (permission denied) on PKEEP.CFG\n"},
+      {platform::ErrorNumber::outOfMemory, "", "pantrykeep: error 7 (out of memory)\n"},
+      // A printer path from the command line cannot steer the terminal.
+      {platform::ErrorNumber::diskFull, "a\x1b[2J\tb\x7f",
+       "pantrykeep: error 61 (disk full) on a?[2J?b?\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fatalStopLine(c.number, c.file), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace pantrykeep::app

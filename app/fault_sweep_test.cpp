@@ -77,7 +77,7 @@ Outcome run(const Keys& keys, const Preparation& prepare = {}) {
   t.keyboard.type("1");
   keys(t.keyboard);
   try {
-    outcome.status = runProgram(devices);
+    outcome.status = runProgram(devices).exitStatus;
   } catch (const testsupport::ScriptEnded&) {
     outcome.scriptEnded = true;
   }
@@ -171,7 +171,7 @@ void expectHandled(const Operation& operation, int number, int systemError,
   }
   const OptionSpan span = spanOf(operation, before, after);
   const bool inOption = span.first <= number && number <= span.last;
-  EXPECT_EQ(faulted.status, 0);
+  EXPECT_EQ(faulted.status, 1);
   EXPECT_EQ(faulted.fatalLine,
             fatalLine(inOption ? operation.option : "", platform::errorNumberFor(systemError)));
   expectBeforeOrAfter(faulted.files, before.files, after.files);

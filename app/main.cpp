@@ -1,9 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "app/standard_streams.h"
 #include "app/start_up.h"
+#include "platform/data_folder.h"
 #include "platform/folder_lock.h"
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
@@ -11,6 +16,18 @@
 #include "spreadsheet/commands.h"
 
 namespace {
+
+// The fatal stop's line waits until the terminal is released, so the screen
+// keeps its message and the line stands below it.
+int runOnTerminal(const pantrykeep::app::RunOptions& options) {
+  pantrykeep::app::ProgramEnd end;
+  {
+    pantrykeep::platform::RealDevices real(options.printerPath);
+    end = pantrykeep::app::runProgram(real.devices());
+  }
+  std::fputs(end.errorLine.c_str(), stderr);
+  return end.exitStatus;
+}
 
 // Two copies in one folder would overwrite each other's records, so the
 // second one leaves before it touches the terminal or any file.
@@ -21,10 +38,9 @@ int runAlone(const pantrykeep::app::RunOptions& options) {
     std::fprintf(stderr, "%s\n", pantrykeep::platform::folderInUseMessage);
     return 1;
   }
-  // A terminal that cannot be used is refused here, before anything is
-  // drawn, with a ProgramError that says why.
-  pantrykeep::platform::RealDevices real(options.printerPath);
-  return pantrykeep::app::runProgram(real.devices());
+  // A terminal that cannot be used is refused before anything is drawn,
+  // with a ProgramError that says why.
+  return runOnTerminal(options);
 }
 
 // The import takes the folder's lock as the screen program does, and holds
@@ -39,7 +55,24 @@ int runImport(const pantrykeep::spreadsheet::ImportOptions& options) {
   return pantrykeep::spreadsheet::runImport(options, files, takeLock, std::cin, std::cerr);
 }
 
-int runCommand(const pantrykeep::app::CommandLine& commandLine) {
+// Every program of the family works in the same folder, so all find the same
+// files; a CSV named on the command line stays the caller's.
+void enterChosenDataFolder(pantrykeep::app::CommandLine& commandLine) {
+  const std::optional<std::string> folder = pantrykeep::platform::chooseDataFolder(
+      commandLine.dataFolder, std::getenv(pantrykeep::platform::dataFolderVariable));
+  if (!folder) {
+    return;
+  }
+  std::error_code error;
+  const std::filesystem::path callerFolder = std::filesystem::current_path(error);
+  if (!error && !std::filesystem::equivalent(*folder, callerFolder, error)) {
+    pantrykeep::app::anchorCallerPaths(commandLine, callerFolder);
+  }
+  pantrykeep::platform::enterDataFolder(*folder);
+}
+
+int runCommand(pantrykeep::app::CommandLine commandLine) {
+  enterChosenDataFolder(commandLine);
   using Command = pantrykeep::app::CommandLine::Command;
   switch (commandLine.command) {
     case Command::exportItems: {

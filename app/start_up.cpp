@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/error_trap.h"
 #include "app/main_menu.h"
@@ -113,19 +114,24 @@ Outcome startUp(platform::Devices& devices, ProgramState& state) {
   return selectStore(console, devices, state);
 }
 
+struct Failure {
+  platform::ErrorNumber number;
+  std::string file;
+};
+
 // What the fatal message calls a failure; a failure of the program's own
 // making is still reported rather than ending it without a word.
-platform::ErrorNumber errorNumberOf(const std::exception_ptr& failure) {
+Failure failureOf(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const platform::ProgramError& error) {
-    return error.number();
+    return {error.number(), error.file()};
   } catch (const std::bad_alloc&) {
-    return platform::ErrorNumber::outOfMemory;
+    return {platform::ErrorNumber::outOfMemory, {}};
   } catch (const std::out_of_range&) {
-    return platform::ErrorNumber::indexOutOfRange;
+    return {platform::ErrorNumber::indexOutOfRange, {}};
   } catch (const std::exception&) {
-    return platform::ErrorNumber::illegalValue;
+    return {platform::ErrorNumber::illegalValue, {}};
   }
 }
 
@@ -136,25 +142,25 @@ void clearInGreyOnBlack(console::Console& console) {
 
 }  // namespace
 
-int runProgram(platform::Devices& devices) {
+ProgramEnd runProgram(platform::Devices& devices) {
   for (;;) {
     ProgramState state(devices);
-    std::optional<platform::ErrorNumber> failure;
+    std::optional<Failure> failure;
     try {
       if (startUp(devices, state) == Outcome::end) {
         state.store.storeFile.reset();
         clearInGreyOnBlack(state.console);
-        return 0;
+        return {};
       }
     } catch (const platform::EndRequested&) {
-      return 0;
+      return {};
     } catch (...) {
-      failure = errorNumberOf(std::current_exception());
+      failure = failureOf(std::current_exception());
     }
     state.store.storeFile.reset();
     if (failure) {
-      fatalStop(state.console, state.menuKey, *failure);
-      return 0;
+      fatalStop(state.console, state.menuKey, failure->number);
+      return {1, fatalStopLine(failure->number, failure->file)};
     }
     clearInGreyOnBlack(state.console);
   }

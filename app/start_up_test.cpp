@@ -31,9 +31,13 @@ class StartUpTest : public ::testing::Test {
                      testsupport::itemFileBytes({}, testsupport::storeRecord(name)));
   }
 
-  int run() { return runProgram(t.devices); }
+  int run() {
+    end = runProgram(t.devices);
+    return end.exitStatus;
+  }
 
   testsupport::TestDevices t;
+  ProgramEnd end;
 };
 
 TEST_F(StartUpTest, FirstRunConfiguresBuildsTheStoreAndEndsOnEsc) {
@@ -172,7 +176,8 @@ TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   configure(0, 1);
   addStore('1', "ONLY");
   t.files.failOpen("ITEM1.DAT", ErrorNumber::permissionDenied);
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(end.errorLine, "pantrykeep: error 70 (permission denied) on ITEM1.DAT\n");
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  70");
   EXPECT_EQ(t.terminal.trimmedRow(16), "          MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");
@@ -193,7 +198,7 @@ TEST_P(NewStoreFaultTest, AFailurePartWayLeavesNoItemFile) {
   t.keyboard.typeLine("1");
   t.keyboard.typeLine("NEW CORNER");
 
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), 1);
 
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  61");
@@ -210,7 +215,8 @@ TEST_F(StartUpTest, AConfigurationThatCannotBeReadEndsInTheFatalMessage) {
   const std::string saved = t.files.bytes("PKEEP.CFG");
   t.files.failOpen("PKEEP.CFG", ErrorNumber::deviceIo);
   t.keyboard.type("x");
-  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(end.errorLine, "pantrykeep: error 57 (input/output error) on PKEEP.CFG\n");
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  57");
   EXPECT_EQ(t.files.bytes("PKEEP.CFG"), saved);
@@ -228,7 +234,10 @@ TEST_F(StartUpTest, AFailureOfTheProgramsOwnMakingStillEndsInTheFatalMessage) {
   addStore('1', "ONLY");
   BrokenKeyboard keyboard;
   platform::Devices devices{t.terminal, keyboard, t.speaker, t.printer, t.files};
-  EXPECT_EQ(runProgram(devices), 0);
+  const ProgramEnd failed = runProgram(devices);
+  EXPECT_EQ(failed.exitStatus, 1);
+  // No file to name.
+  EXPECT_EQ(failed.errorLine, "pantrykeep: error 9 (index out of range)\n");
   EXPECT_EQ(t.terminal.trimmedRow(15),
             "     A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  9");
   EXPECT_EQ(t.files.openCount(), 0);

@@ -1,10 +1,12 @@
-include(GNUInstallDirs)
+include(cmake/installed_files.cmake)
 find_program(SCDOC scdoc REQUIRED)
-find_program(GROFF groff REQUIRED)
+if(PANTRYKEEP_TESTS)
+  find_program(GROFF groff REQUIRED)
+endif()
 
 # Builds a man page from its scdoc source (e.g. docs/pantrykeep.1.scd), installs
-# it gzipped as Debian does, and has CTest check that groff reads it without
-# a single warning.
+# it gzipped as Debian does, and with the tests has CTest check that groff
+# reads it without a single warning.
 function(add_man_page source)
   get_filename_component(page ${source} NAME_WLE)
   string(REGEX REPLACE ".*\\.([0-9])$" "\\1" section ${page})
@@ -17,9 +19,11 @@ function(add_man_page source)
     COMMENT "Writing the man page ${page}"
     VERBATIM)
   add_custom_target(man_${page} ALL DEPENDS ${roff} ${roff}.gz)
-  install(FILES ${roff}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
-  set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES
-               ${CMAKE_INSTALL_MANDIR}/man${section}/${page}.gz)
+  add_dependencies(programs man_${page})
+  install_file(${roff}.gz ${CMAKE_INSTALL_MANDIR}/man${section} ${page}.gz)
+  if(NOT PANTRYKEEP_TESTS)
+    return()
+  endif()
   add_test(NAME man_page_${page}_reads_without_warnings
            COMMAND sh -c "warnings=$(\"$0\" -man -ww -z \"$1\" 2>&1)
                           printf %s \"$warnings\"

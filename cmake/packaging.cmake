@@ -1,11 +1,60 @@
-include(GNUInstallDirs)
+include(cmake/installed_files.cmake)
 
-foreach(program pantrykeep pantrykeep-pdf)
+# The installed programs; a new companion program joins this list.
+set(PANTRYKEEP_PROGRAMS pantrykeep pantrykeep-pdf)
+foreach(program ${PANTRYKEEP_PROGRAMS})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/${program})
+  add_dependencies(programs ${program})
 endforeach()
 
-set(PANTRYKEEP_MAINTAINER "Pantrykeep maintainers <pantrykeep@example.org>"
+# Beside the programs: their shell completion, and the desktop entry that
+# starts Pantrykeep in a terminal, in a data folder of its own.
+foreach(program pantrykeep pantrykeep-pdf)
+  install_file(dist/pantrykeep.bash ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+               ${program})
+endforeach()
+install_file(dist/pantrykeep.desktop ${CMAKE_INSTALL_DATADIR}/applications pantrykeep.desktop)
+install_file(dist/pantrykeep.svg ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+             pantrykeep.svg)
+
+# `make install` (--strip) and the package strip alike.
+set(DEBIAN_STRIP ${CMAKE_STRIP})
+configure_file(cmake/strip_like_debian.sh.in ${PROJECT_BINARY_DIR}/strip_like_debian.sh @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+set(CMAKE_STRIP ${PROJECT_BINARY_DIR}/strip_like_debian.sh)
+
+# Debian's machine-readable copyright file, its licence terms those of
+# LICENSE, each line indented and an empty line a lone dot.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" licenceTerms "${licence}")
+string(STRIP "${licenceTerms}" licenceTerms)
+string(REPLACE "\n\n" "\n.\n" licenceTerms "${licenceTerms}")
+string(REPLACE "\n" "\n " licenceTerms " ${licenceTerms}")
+configure_file(cmake/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+
+# The changelog kept in docs/, compressed as Debian ships it.
+set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/docs/changelog
+                           ${changelog}
+                   DEPENDS docs/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${changelog})
+add_dependencies(programs changelog)
+install_file(${changelog} ${CMAKE_INSTALL_DOCDIR} changelog.gz)
+install_file(${PROJECT_BINARY_DIR}/copyright ${CMAKE_INSTALL_DOCDIR} copyright)
+install_file(dist/lintian-overrides ${CMAKE_INSTALL_DATADIR}/lintian/overrides pantrykeep)
+
+# Debian's own variables name whoever builds the package, as for a changelog
+# entry; PANTRYKEEP_MAINTAINER (make package MAINTAINER=...) overrides them.
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(defaultMaintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  set(defaultMaintainer "Pantrykeep developers <pantrykeep@example.org>")
+endif()
+set(PANTRYKEEP_MAINTAINER ${defaultMaintainer}
     CACHE STRING "The maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -30,9 +79,21 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 
-# Builds the package from what is already built, into a scratch folder, and
-# looks inside it; nothing is installed.
-get_property(installedFiles GLOBAL PROPERTY PANTRYKEEP_INSTALLED_FILES)
-add_test(NAME debian_package_holds_and_runs_the_program
-         COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${PROJECT_BINARY_DIR}
-                 ${PROJECT_VERSION} ${installedFiles})
+# Builds the package from what is already built, into a scratch folder,
+# looks inside it and, when the build is the kind that is packaged, has
+# lintian check it; nothing is installed.
+if(PANTRYKEEP_TESTS)
+  get_property(installedFiles GLOBAL PROPERTY PANTRYKEEP_INSTALLED_FILES)
+  if(PANTRYKEEP_DEBIAN_FLAGS)
+    set(lintian --lintian)
+  endif()
+  add_test(NAME bash_completion_offers_commands_options_papers_and_stores
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_completion.sh ${PROJECT_BINARY_DIR}
+                   ${PROJECT_SOURCE_DIR}/dist/pantrykeep.bash)
+  add_test(NAME desktop_entry_is_valid_and_starts_in_its_own_folder
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_desktop_entry.sh
+                   ${PROJECT_SOURCE_DIR}/dist/pantrykeep.desktop)
+  add_test(NAME debian_package_holds_and_runs_the_program_and_lintian_passes_it
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${lintian} ${PROJECT_BINARY_DIR}
+                   ${PROJECT_VERSION} ${installedFiles})
+endif()

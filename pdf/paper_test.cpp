@@ -27,7 +27,7 @@ TEST(Paper, CentresTheGridInsideTheMargin) {
       {"A4 shrinks to its width", a4, {18, (841.89 - 792 * a4Scale) / 2, a4Scale}},
       {"letter shrinks to its height", letter, {(612 - 576 * 756.0 / 792) / 2, 18, 756.0 / 792}},
       {"a large paper keeps the grid's size",
-       {842, 1191},
+       {842, 1191, "large"},
        {(842 - 576) / 2.0, (1191 - 792) / 2.0, 1}},
       {"A5 shrinks to its width",
        {419.528, 595.276, "A5"},

@@ -21,9 +21,11 @@ target_link_options(pantrykeep-pdf PRIVATE -static-libstdc++ -static-libgcc -Wl,
 target_compile_definitions(pantrykeep-pdf PRIVATE PANTRYKEEP_VERSION="${PROJECT_VERSION}"
                            PANTRYKEEP_GIT_VERSION="${PANTRYKEEP_GIT_VERSION}")
 
-target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_pdf_core)
-target_compile_definitions(pantrykeep_tests PRIVATE
-                           PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
-add_dependencies(pantrykeep_tests pantrykeep-pdf)
+if(PANTRYKEEP_TESTS)
+  target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_pdf_core)
+  target_compile_definitions(pantrykeep_tests PRIVATE
+                             PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
+  add_dependencies(pantrykeep_tests pantrykeep-pdf)
+endif()
 
 add_man_page(pdf/pantrykeep-pdf.1.scd)

@@ -40,7 +40,9 @@ TEST(FolderLock, AKilledHolderLeavesNoStaleLock) {
   if (holder == 0) {
     const std::optional<FolderLock> lock = FolderLock::tryTake(folder.path());
     const char taken = lock ? 'y' : 'n';
-    (void)::write(ready[1], &taken, 1);
+    if (::write(ready[1], &taken, 1) != 1) {
+      ::_exit(1);
+    }
     for (;;) {
       ::pause();
     }

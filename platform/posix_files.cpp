@@ -48,7 +48,7 @@ int openDataFile(const std::string& name, int flags) {
     failWithSystemError("stat", name);
   }
   if (!S_ISREG(status.st_mode)) {
-    throw ProgramError(ErrorNumber::badFileMode, name + " is not a regular file");
+    throw ProgramError(ErrorNumber::badFileMode, name + " is not a regular file", name);
   }
   const int statusFlags = ::fcntl(file.get(), F_GETFL);
   if (statusFlags < 0 || ::fcntl(file.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
@@ -173,7 +173,7 @@ class PosixRecordFile : public RecordFile {
   off_t offsetOf(int recordNumber) const {
     if (recordNumber < 1) {
       throw ProgramError(ErrorNumber::badRecordNumber,
-                         name_ + ": record " + std::to_string(recordNumber));
+                         name_ + ": record " + std::to_string(recordNumber), name_);
     }
     return static_cast<off_t>(recordNumber - 1) * recordSize;
   }
@@ -187,7 +187,7 @@ class PosixRecordFile : public RecordFile {
 void failWithSystemError(const std::string& operation, const std::string& name) {
   const int systemError = errno;
   throw ProgramError(errorNumberFor(systemError),
-                     operation + " " + name + ": " + std::strerror(systemError));
+                     operation + " " + name + ": " + std::strerror(systemError), name);
 }
 
 ErrorNumber errorNumberFor(int systemError) {

@@ -13,10 +13,13 @@ TEST(PosixFilesEndToEnd, AFifoForTheConfigurationEndsInTheFatalMessageAtOnce) {
   testsupport::PtySession session;
   ASSERT_EQ(::mkfifo((session.dir() / "PKEEP.CFG").c_str(), 0644), 0);
   session.start();
-  EXPECT_EQ(session.waitForExit(), 0);
-  // The end scrolls the whole screen up a row to put the cursor below it.
-  EXPECT_EQ(session.textAt(14, 5, 61),
+  EXPECT_EQ(session.waitForExit(), 1);
+  // The end scrolls the whole screen up a row to put the cursor below it;
+  // the line for standard error then scrolls it once more.
+  EXPECT_EQ(session.textAt(13, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION  .... ERROR CODE IS  54 ");
+  EXPECT_EQ(session.trimmedRow(24), "pantrykeep: error 54 (not a regular file) on PKEEP.CFG");
+  EXPECT_TRUE(session.lineModeRestored());
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
 }
 

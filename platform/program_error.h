@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pantrykeep::platform {
 
@@ -41,16 +42,19 @@ constexpr bool isPrinterError(ErrorNumber number) {
          number == ErrorNumber::outOfPaper || number == ErrorNumber::deviceUnavailable;
 }
 
-// Every failure the program reports travels as one of these.
+// Every failure the program reports travels as one of these. `file` names
+// the file or device it happened on, where there is one.
 class ProgramError : public std::runtime_error {
  public:
-  ProgramError(ErrorNumber number, const std::string& detail)
-      : std::runtime_error(detail), number_(number) {}
+  ProgramError(ErrorNumber number, const std::string& detail, std::string file = {})
+      : std::runtime_error(detail), number_(number), file_(std::move(file)) {}
   ErrorNumber number() const { return number_; }
   int code() const { return static_cast<int>(number_); }
+  const std::string& file() const { return file_; }
 
  private:
   ErrorNumber number_;
+  std::string file_;
 };
 
 // Thrown by a device when a termination signal asks the program to end.

@@ -11,6 +11,7 @@ list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
   platform/curses_session.cpp
   platform/end_signals.cpp
+  platform/error_meanings.cpp
   platform/file_printer.cpp
   platform/folder_lock.cpp
   platform/key_decoding.cpp
@@ -26,6 +27,7 @@ list(APPEND TEST_SOURCES
   platform/curses_session_end_to_end_test.cpp
   platform/data_folder_test.cpp
   platform/end_signals_test.cpp
+  platform/error_meanings_test.cpp
   platform/file_printer_test.cpp
   platform/files_contract_test.cpp
   platform/folder_lock_end_to_end_test.cpp

@@ -72,10 +72,12 @@ TEST_F(RebuildMasterEndToEnd, FullDiskEndsInTheFatalMessageWithTheStoreFileWhole
   limited.type("YES");
   limited.pressEnter();
 
-  EXPECT_EQ(limited.waitForExit(), 0);
-  // The end scrolls the whole screen up a row to put the cursor below it.
-  EXPECT_EQ(limited.textAt(14, 5, 61),
+  EXPECT_EQ(limited.waitForExit(), 1);
+  // The end scrolls the whole screen up a row to put the cursor below it;
+  // the line for standard error then scrolls it once more.
+  EXPECT_EQ(limited.textAt(13, 5, 61),
             " A FATAL ERROR HAS OCCURED IN OPTION 8 .... ERROR CODE IS  61");
+  EXPECT_EQ(limited.trimmedRow(24), "pantrykeep: error 61 (disk full) on ITEM1.NEW");
   EXPECT_TRUE(limited.readFile("ITEM1.DAT") == before);
 }
 

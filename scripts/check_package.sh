@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package from an existing build, checks its control fields
-# and files, and runs the program from it unpacked into a scratch folder.
-# Nothing is installed on this machine.
+# and files, runs the program from it unpacked into a scratch folder, and has
+# lintian check it. Nothing is installed on this machine.
 set -euo pipefail
 
-# Usage: check_package.sh BUILD-DIR VERSION FILE... (the installed files, below /usr)
+# Usage: check_package.sh [--lintian] BUILD-DIR VERSION FILE... (the installed
+# files, below /usr); lintian only for a build of the kind that is packaged.
+lint=false
+if [ "$1" = --lintian ]; then
+  lint=true
+  shift
+fi
 build_dir=$1
 version=$2
 shift 2
@@ -49,4 +55,21 @@ done
 "$scratch/root/usr/bin/pantrykeep-pdf" --help | grep -q "^Usage: " ||
   fail "pantrykeep-pdf does not run"
 gzip -t "$scratch/root/usr/share/man/man1/pantrykeep.1.gz" || fail "the man page is no gzip file"
+changelog=$(dirname "$0")/../docs/changelog
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's last entry is not version $version"
+zcat "$scratch/root/usr/share/doc/pantrykeep/changelog.gz" | cmp -s - "$changelog" ||
+  fail "the package's changelog.gz is not docs/changelog"
+
+# Any error or warning fails, and so does a binary that lacks hardening or
+# keeps sections nothing reads; the package's own overrides are the only
+# ones. Other information tags are shown.
+if $lint; then
+  lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
+  grep '^I: ' "$scratch/lintian.log" >&2 || true
+  if grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section)|internal error' \
+    "$scratch/lintian.log" >&2; then
+    fail "lintian finds fault with the package"
+  fi
+fi
 echo "package $(basename "$deb") checked: $shown"

@@ -101,7 +101,8 @@ bool readConfiguration(platform::Files& files, Configuration& configuration) {
 void readConfigurationAgain(platform::Files& files, Configuration& configuration) {
   if (!parseConfiguration(files.readText(configurationFileName), configuration)) {
     throw platform::ProgramError(platform::ErrorNumber::inputPastEnd,
-                                 std::string(configurationFileName) + " can no longer be read");
+                                 std::string(configurationFileName) + " can no longer be read",
+                                 configurationFileName);
   }
 }
 

@@ -67,7 +67,7 @@ class MemoryFiles::File : public platform::RecordFile {
 
 std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string& name) {
   if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name);
+    throw ProgramError(fault->second, "cannot open " + name, name);
   }
   log_.push_back("open " + name);
   Content& content = files_[name];
@@ -90,7 +90,7 @@ bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 
 
 std::string MemoryFiles::readText(const std::string& name) {
   if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name);
+    throw ProgramError(fault->second, "cannot open " + name, name);
   }
   auto file = files_.find(name);
   if (file == files_.end()) {
@@ -102,7 +102,7 @@ std::string MemoryFiles::readText(const std::string& name) {
 
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
   if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot write " + name);
+    throw ProgramError(fault->second, "cannot write " + name, name);
   }
   log_.push_back("writeText " + name);
   files_[name] = std::make_shared<std::string>(bytes);
@@ -171,7 +171,7 @@ void MemoryFiles::failRename(ErrorNumber number) { renameFault_ = number; }
 void MemoryFiles::noteWrite(const std::string& name, int recordNumber) {
   if (auto fault = writeFaults_.find(name); fault != writeFaults_.end()) {
     if (fault->second.remaining == 0) {
-      throw ProgramError(fault->second.number, "cannot write " + name);
+      throw ProgramError(fault->second.number, "cannot write " + name, name);
     }
     --fault->second.remaining;
   }
