@@ -7,7 +7,7 @@ SANITIZE := -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit
 # Each fuzz target runs this long, from the seeds in fuzz/corpus/.
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS := 20
-FUZZERS := number_value configuration program_keys item_files
+FUZZERS := number_value configuration program_keys item_files item_csv printer_file
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: setup setup-test setup-bench setup-fuzz programs build build-sanitized run test fuzz \
@@ -40,8 +40,9 @@ build: setup-test $(BUILD_DIR)/CMakeCache.txt
 $(SANITIZED_DIR)/CMakeCache.txt:
 	cmake -S . -B $(SANITIZED_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 
+# Only the unit tests run sanitized; the built programs' own runs need none.
 build-sanitized: setup-test $(SANITIZED_DIR)/CMakeCache.txt
-	cmake --build $(SANITIZED_DIR) -j $(JOBS)
+	cmake --build $(SANITIZED_DIR) -j $(JOBS) --target pantrykeep_tests
 
 run: programs
 	$(BUILD_DIR)/pantrykeep --dir data
@@ -49,7 +50,7 @@ run: programs
 test: build build-sanitized
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0 \
-	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -L unit
 
 $(FUZZ_DIR)/CMakeCache.txt:
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DPANTRYKEEP_FUZZ=ON -DPANTRYKEEP_TESTS=OFF \

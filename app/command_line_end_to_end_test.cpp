@@ -22,7 +22,7 @@ using testsupport::PtySession;
 
 // Nothing may reach the terminal before the line is understood: no screen
 // drawn, no mode changed, no file made.
-TEST(CommandLineOnTerminal, ARefusedLineEndsWithStatusTwoAndTheTerminalUntouched) {
+TEST(CommandLineEndToEnd, ARefusedLineEndsWithStatusTwoAndTheTerminalUntouched) {
   PtySession session(PtyOptions{.arguments = {"--colour"}});
   session.start();
   EXPECT_EQ(session.waitForExit(), 2);
@@ -60,7 +60,7 @@ const std::map<int, store::ItemRecord> twoItems = {
     {1, testsupport::item({.description = "MILK", .row = 3, .price = 1.29F})},
     {2, testsupport::item({.description = "BREAD", .row = 1, .price = 2.49F})}};
 
-TEST(CommandLineOnTerminal, ThePrinterOptionWinsOverTheVariable) {
+TEST(CommandLineEndToEnd, ThePrinterOptionWinsOverTheVariable) {
   struct Case {
     std::vector<std::string> arguments;
     std::string printedTo;
@@ -89,7 +89,7 @@ std::map<int, store::ItemRecord> fullStore() {
 
 // The device goes away while the program is held still part of the way into
 // the report, so the test knows exactly what had reached it.
-TEST(CommandLineOnTerminal, APrinterUnpluggedMidReportIsNotReadyThenResumesWhereItStopped) {
+TEST(CommandLineEndToEnd, APrinterUnpluggedMidReportIsNotReadyThenResumesWhereItStopped) {
   PtySession reference;
   ASSERT_TRUE(printTheMasterListing(reference, fullStore()));
   const std::string report = reference.readFile("LPT1.PRN");

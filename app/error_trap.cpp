@@ -12,8 +12,8 @@ void fatalStop(console::Console& console, std::string_view menuKey, platform::Er
   console::Screen& screen = console.screen();
   screen.locate(15, 5, false);
   console.reverseColors();
-  screen.print(" A FATAL ERROR HAS OCCURED IN OPTION " + std::string(menuKey) +
-               " .... ERROR CODE IS " + console::plainNumber(static_cast<int>(number)));
+  screen.print(std::string(fatalErrorText) + std::string(menuKey) + " .... ERROR CODE IS " +
+               console::plainNumber(static_cast<int>(number)));
   screen.endLine();
   screen.locate(16, 10, false);
   screen.print(" MAKE NOTE OF ERROR CODE ... PROGRAM TERMINATED");

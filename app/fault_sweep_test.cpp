@@ -1,52 +1,47 @@
 // Every file operation of every operation that writes is failed in turn:
 // each failure must end in the fatal message naming the option and the
 // error number, with every data file as it was before or as it is after.
+// The power is cut before each in turn too: what the disk holds then must
+// be each file as before or after, and the next start must work.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
-#include <map>
-#include <optional>
-#include <set>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 #include "app/start_up.h"
+#include "console/prompt_line.h"
 #include "platform/posix_files.h"
+#include "screens/new_store_dialog.h"
 #include "store/configuration.h"
 #include "store/store_state.h"
 #include "testsupport/failing_files.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/seeded_stores.h"
+#include "testsupport/store_snapshot.h"
 #include "testsupport/test_devices.h"
 
 namespace pantrykeep::app {
 namespace {
 
+using testsupport::eachStoreFileBeforeOrAfter;
 using testsupport::FailingFiles;
 using testsupport::FileOperation;
+using testsupport::FileSnapshot;
 using testsupport::ScriptedKeyboard;
-using Files = std::map<std::string, std::string>;
-
-// The configuration and every store's item file, by name, as they are.
-Files dataFiles(testsupport::MemoryFiles& files) {
-  std::vector<std::string> names = {store::configurationFileName};
-  for (char store = '1'; store <= '9'; ++store) {
-    names.push_back(store::itemFileName(store));
-  }
-  Files found;
-  for (const std::string& name : names) {
-    if (files.exists(name)) {
-      found[name] = files.bytes(name);
-    }
-  }
-  return found;
-}
+using testsupport::snapshotOf;
+using testsupport::storeFilesOf;
 
 struct Outcome {
   bool scriptEnded = false;
+  bool powerCut = false;
   int status = -1;
   bool failed = false;
   std::vector<FailingFiles::Step> steps;
@@ -54,7 +49,9 @@ struct Outcome {
   std::string printed;
   int printerWrites = 0;
   int tones = 0;
-  Files files;
+  // The store files as they are, and as the disk holds them durably.
+  FileSnapshot files;
+  FileSnapshot durable;
   // Temporary files still there when the run has ended.
   std::vector<std::string> leftovers;
 };
@@ -62,36 +59,59 @@ struct Outcome {
 using Keys = std::function<void(ScriptedKeyboard&)>;
 using Preparation = std::function<void(testsupport::TestDevices&, FailingFiles&)>;
 
+void runToTheEnd(testsupport::TestDevices& t, platform::Devices& devices, Outcome& outcome) {
+  try {
+    outcome.status = runProgram(devices).exitStatus;
+  } catch (const testsupport::ScriptEnded&) {
+    outcome.scriptEnded = true;
+  } catch (const testsupport::PowerCut&) {
+    outcome.powerCut = true;
+  }
+  outcome.fatalLine = t.terminal.trimmedRow(15);
+  outcome.tones = t.toneCount();
+}
+
+// Two stores, made once for the many runs.
+const FileSnapshot& twoStores() {
+  static const FileSnapshot files = [] {
+    testsupport::MemoryFiles seeded;
+    testsupport::seedStores(seeded, 2);
+    return snapshotOf(seeded);
+  }();
+  return files;
+}
+
 // One run from start-up: store 1 chosen, then `keys`; it ends where the
-// script runs out of keys or in the fatal message.
+// script runs out of keys, in the fatal message or at a power cut.
 Outcome run(const Keys& keys, const Preparation& prepare = {}) {
   testsupport::TestDevices t;
-  testsupport::seedStores(t.files, 2);
+  for (const auto& [name, bytes] : twoStores()) {
+    t.files.setBytes(name, bytes);
+  }
+  // No screen kept at every key, which would cost more than the run.
+  ScriptedKeyboard keyboard;
   FailingFiles failing(t.files);
   Outcome outcome;
   t.printer.afterWrite = [&](const std::string&) { ++outcome.printerWrites; };
   if (prepare) {
     prepare(t, failing);
   }
-  platform::Devices devices{t.terminal, t.keyboard, t.speaker, t.printer, failing};
-  t.keyboard.type("1");
-  keys(t.keyboard);
-  try {
-    outcome.status = runProgram(devices).exitStatus;
-  } catch (const testsupport::ScriptEnded&) {
-    outcome.scriptEnded = true;
-  }
+  platform::Devices devices{t.terminal, keyboard, t.speaker, t.printer, failing};
+  keyboard.type("1");
+  keys(keyboard);
+  runToTheEnd(t, devices, outcome);
   outcome.failed = failing.failed();
   outcome.steps = failing.steps();
-  outcome.fatalLine = t.terminal.trimmedRow(15);
   outcome.printed = t.printer.printed();
-  outcome.files = dataFiles(t.files);
+  outcome.files = storeFilesOf(snapshotOf(t.files));
+  if (failing.powerCutArmed()) {
+    outcome.durable = storeFilesOf(failing.durableFiles());
+  }
   for (const std::string& name : t.files.names()) {
     if (name.starts_with('~')) {
       outcome.leftovers.push_back(name);
     }
   }
-  outcome.tones = t.toneCount();
   return outcome;
 }
 
@@ -100,22 +120,29 @@ std::string fatalLine(std::string_view option, platform::ErrorNumber number) {
          " .... ERROR CODE IS  " + std::to_string(static_cast<int>(number));
 }
 
-// Each file as it was before the operation or as the operation leaves it.
-void expectBeforeOrAfter(const Files& found, const Files& before, const Files& after) {
-  std::set<std::string> names;
-  for (const Files* files : {&found, &before, &after}) {
-    for (const auto& entry : *files) {
-      names.insert(entry.first);
+bool shows(const testsupport::MemoryTerminal& terminal, std::string_view text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (terminal.rowText(row).find(text) != std::string::npos) {
+      return true;
     }
   }
-  const auto at = [](const Files& files, const std::string& name) {
-    const auto file = files.find(name);
-    return file == files.end() ? std::optional<std::string>() : file->second;
-  };
-  for (const std::string& name : names) {
-    EXPECT_TRUE(at(found, name) == at(before, name) || at(found, name) == at(after, name))
-        << name << " is torn";
+  return false;
+}
+
+// A start on what the disk holds waits at the store prompt, or asks about
+// a store it has to build again.
+testing::AssertionResult nextStartWorks(const FileSnapshot& disk) {
+  testsupport::TestDevices t;
+  for (const auto& [name, bytes] : disk) {
+    t.files.setBytes(name, bytes);
   }
+  Outcome outcome;
+  runToTheEnd(t, t.devices, outcome);
+  if (outcome.scriptEnded && (shows(t.terminal, console::promptStoreNumber) ||
+                              shows(t.terminal, screens::newStoreQuestion))) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the next start shows\n" << t.terminal.dump();
 }
 
 // An operation that writes, started from the main menu of store 1 by its
@@ -125,10 +152,11 @@ struct Operation {
   std::string_view option;
   Keys keys;
   bool writes = true;
+  // Whether all it writes is synced by its end. Item maintenance and
+  // Select Items write records in place and leave them to the kernel.
+  bool synced = true;
   Preparation prepare{};
 };
-
-const int systemErrors[] = {ENOSPC, EIO, EACCES, EROFS, EMFILE};
 
 // The operations from `first` to `last` run while the option's key is the
 // one the fatal message names.
@@ -147,10 +175,19 @@ OptionSpan spanOf(const Operation& operation, const Outcome& before, const Outco
   const auto saved =
       std::find(after.steps.rbegin(), after.steps.rend(),
                 FailingFiles::Step{FileOperation::rename, store::configurationFileName});
-  const int last = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved)
+  // The folder's sync after the rename belongs to the save.
+  const int last = operation.option == "9" ? static_cast<int>(after.steps.rend() - saved) + 1
                                            : static_cast<int>(after.steps.size());
   return {first, last};
 }
+
+// A system error at every operation, once and from then on.
+struct Fault {
+  int systemError;
+};
+// The power cut before every operation.
+struct PowerCutBeforeEach {};
+using Mode = std::variant<Fault, PowerCutBeforeEach>;
 
 // One faulted run against the runs without a fault.
 void expectHandled(const Operation& operation, int number, int systemError,
@@ -174,37 +211,89 @@ void expectHandled(const Operation& operation, int number, int systemError,
   EXPECT_EQ(faulted.status, 1);
   EXPECT_EQ(faulted.fatalLine,
             fatalLine(inOption ? operation.option : "", platform::errorNumberFor(systemError)));
-  expectBeforeOrAfter(faulted.files, before.files, after.files);
+  EXPECT_TRUE(eachStoreFileBeforeOrAfter(faulted.files, before.files, after.files));
   // A fault that lasts fails the clean-up's own remove as well.
   if (repeat == FailingFiles::Repeat::once) {
     EXPECT_EQ(faulted.leftovers, std::vector<std::string>{});
   }
 }
 
+// The power cut just before operation `number`; when there is no cut, as
+// past the end or at a close, all that was done must be on the disk.
+void expectDurable(const Operation& operation, int number, const Outcome& before,
+                   const Outcome& after) {
+  SCOPED_TRACE(testing::Message() << "power cut before operation " << number);
+  const Outcome cut = run(operation.keys, [&](auto& t, FailingFiles& files) {
+    if (operation.prepare) {
+      operation.prepare(t, files);
+    }
+    files.cutPowerAt(number, snapshotOf(t.files));
+  });
+  if (!cut.powerCut) {
+    EXPECT_TRUE(cut.scriptEnded);
+    if (operation.synced) {
+      EXPECT_TRUE(eachStoreFileBeforeOrAfter(cut.durable, after.files, after.files));
+    }
+    return;
+  }
+  EXPECT_TRUE(eachStoreFileBeforeOrAfter(cut.durable, before.files, after.files));
+  EXPECT_TRUE(nextStartWorks(cut.durable));
+}
+
+class FaultSweep : public testing::TestWithParam<std::tuple<Operation, Mode>> {};
+
 // Fails every file operation of the run in turn, once and from then on,
-// with every error.
-void sweep(const Operation& operation) {
-  SCOPED_TRACE(operation.name);
+// or cuts the power before it.
+TEST_P(FaultSweep, EndsInTheFatalMessageOrAtAPowerCutWithEveryFileWhole) {
+  const auto& [operation, mode] = GetParam();
   const Outcome before = run([](ScriptedKeyboard&) {}, operation.prepare);
   const Outcome after = run(operation.keys, operation.prepare);
   ASSERT_TRUE(after.scriptEnded);
   ASSERT_EQ(after.fatalLine.find("FATAL"), std::string::npos);
   ASSERT_EQ(after.files != before.files, operation.writes);
-  for (int number = 1; number <= static_cast<int>(after.steps.size()); ++number) {
-    for (const int systemError : systemErrors) {
+  const int last = static_cast<int>(after.steps.size()) + 1;
+  for (int number = 1; number <= last; ++number) {
+    if (const Fault* fault = std::get_if<Fault>(&mode)) {
       for (const auto repeat : {FailingFiles::Repeat::once, FailingFiles::Repeat::fromThenOn}) {
-        expectHandled(operation, number, systemError, repeat, before, after);
-        if (testing::Test::HasFailure()) {
-          return;
-        }
+        expectHandled(operation, number, fault->systemError, repeat, before, after);
       }
+    } else {
+      expectDurable(operation, number, before, after);
+    }
+    if (testing::Test::HasFailure()) {
+      return;
     }
   }
 }
 
-TEST(FaultSweep, ItemMaintenance) {
-  const Operation operations[] = {
-      {"add", "1",
+// Store 1 holds items out of order and on the list, so clearing and
+// rebuilding each change every one of them.
+void unsortedStore(testsupport::TestDevices& t, FailingFiles&) {
+  static const std::string unsorted =
+      testsupport::itemFileBytes({{2, testsupport::item({.description = "PEAS"})},
+                                  {5, testsupport::item({.description = "BEANS"})},
+                                  {9, testsupport::item({.description = "MILK"})}});
+  t.files.setBytes(store::itemFileName('1'), unsorted);
+}
+
+// Store 2 has no item file yet: start-up builds it, and its dialog, which
+// takes the "1" typed for the store prompt, leaves it empty or copies store
+// 1 into it. There is no ITEM2.DAT until the dialog has ended.
+void withoutStoreTwo(testsupport::TestDevices& t, FailingFiles&) {
+  t.files.remove(store::itemFileName('2'));
+}
+
+const Operation reports[] = {
+    {"MasterListing", "3", [](ScriptedKeyboard& keys) { keys.type("3\r"); }, false},
+    {"ShoppingGuide", "4", [](ScriptedKeyboard& keys) { keys.type("4\r"); }, false},
+    {"ShoppingList", "5", [](ScriptedKeyboard& keys) { keys.type("5P\r\r"); }, false},
+    {"PriceComparison", "6", [](ScriptedKeyboard& keys) { keys.type("6\r"); }, false},
+};
+
+// Reports write no file; a failure must still end in the fatal message.
+std::vector<Operation> everyOperation() {
+  std::vector<Operation> operations = {
+      {"AddAnItem", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
          keys.pressEnter();
@@ -213,8 +302,9 @@ TEST(FaultSweep, ItemMaintenance) {
          }
          keys.pressEnter();
          keys.pressFunction(1);
-       }},
-      {"change", "1",
+       },
+       true, false},
+      {"ChangeAnItem", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
          keys.typeLine("2");
@@ -222,16 +312,18 @@ TEST(FaultSweep, ItemMaintenance) {
          keys.typeLine("1.5");
          keys.pressEnter();
          keys.pressFunction(1);
-       }},
-      {"delete", "1",
+       },
+       true, false},
+      {"DeleteAnItem", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
          keys.typeLine("2");
          keys.press("D");
          keys.typeLine("Y");
          keys.pressFunction(1);
-       }},
-      {"store record", "1",
+       },
+       true, false},
+      {"ChangeTheStoreRecord", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
          keys.typeLine("TAX");
@@ -239,132 +331,108 @@ TEST(FaultSweep, ItemMaintenance) {
          keys.typeLine("7");
          keys.pressEnter();
          keys.pressFunction(1);
-       }},
-  };
-  for (const Operation& operation : operations) {
-    sweep(operation);
-  }
-}
-
-TEST(FaultSweep, SelectItems) {
-  sweep({"select", "2", [](ScriptedKeyboard& keys) {
-           keys.type("2");
-           keys.typeLine("2");
-           keys.typeLine("3");
-           keys.typeLine("Y");
+       },
+       true, false},
+      {"SelectItems", "2",
+       [](ScriptedKeyboard& keys) {
+         keys.type("2");
+         keys.typeLine("2");
+         keys.typeLine("3");
+         keys.typeLine("Y");
+         keys.pressEnter();
+         keys.pressFunction(1);
+       },
+       true, false},
+      // No colour monitor from now on; the restart ends at the store prompt.
+      {"SetConfiguration", "9",
+       [](ScriptedKeyboard& keys) {
+         keys.type("9");
+         keys.typeLine("N");
+         for (int enter = 0; enter < 3; ++enter) {
            keys.pressEnter();
-           keys.pressFunction(1);
-         }});
-}
-
-// No colour monitor from now on; the restart ends at the store prompt.
-TEST(FaultSweep, SetConfiguration) {
-  sweep({"configuration", "9", [](ScriptedKeyboard& keys) {
-           keys.type("9");
-           keys.typeLine("N");
-           for (int enter = 0; enter < 3; ++enter) {
-             keys.pressEnter();
-           }
-         }});
-}
-
-// Both put a whole new file in the place of the store's, or leave it. Its
-// items stand out of order and on the list, so either changes each of them.
-TEST(FaultSweep, ClearAndRebuild) {
-  const Preparation unsorted = [](testsupport::TestDevices& t, FailingFiles&) {
-    t.files.setBytes(store::itemFileName('1'),
-                     testsupport::itemFileBytes({{2, testsupport::item({.description = "PEAS"})},
-                                                 {5, testsupport::item({.description = "BEANS"})},
-                                                 {9, testsupport::item({.description = "MILK"})}}));
-  };
-  const Operation operations[] = {
-      {"clear", "7", [](ScriptedKeyboard& keys) { keys.type("7YES\r"); }, true, unsorted},
-      {"rebuild", "8", [](ScriptedKeyboard& keys) { keys.type("8YES\r"); }, true, unsorted},
-  };
-  for (const Operation& operation : operations) {
-    sweep(operation);
-  }
-}
-
-// Store 2 has no item file yet: start-up builds it, and its dialog, which
-// takes the "1" typed for the store prompt, leaves it empty or copies store
-// 1 into it. There is no ITEM2.DAT until the dialog has ended.
-TEST(FaultSweep, NewStoreAtStartUp) {
-  const Preparation withoutStoreTwo = [](testsupport::TestDevices& t, FailingFiles&) {
-    t.files.remove(store::itemFileName('2'));
-  };
-  const Operation operations[] = {
-      {"left empty", "",
+         }
+       }},
+      {"ClearTheList", "7", [](ScriptedKeyboard& keys) { keys.type("7YES\r"); }, true, true,
+       unsortedStore},
+      {"RebuildTheMaster", "8", [](ScriptedKeyboard& keys) { keys.type("8YES\r"); }, true, true,
+       unsortedStore},
+      {"NewStoreLeftEmpty", "",
        [](ScriptedKeyboard& keys) {
          keys.press(std::string(1, platform::keys::backspace));
          keys.pressEnter();
        },
-       true, withoutStoreTwo},
-      {"copied", "",
+       true, true, withoutStoreTwo},
+      {"NewStoreCopied", "",
        [](ScriptedKeyboard& keys) {
          keys.pressEnter();
          keys.typeLine("NEW CORNER");
        },
-       true, withoutStoreTwo},
+       true, true, withoutStoreTwo},
   };
-  for (const Operation& operation : operations) {
-    sweep(operation);
-  }
+  operations.insert(operations.end(), std::begin(reports), std::end(reports));
+  return operations;
 }
 
-const Operation reports[] = {
-    {"master listing", "3", [](ScriptedKeyboard& keys) { keys.type("3\r"); }, false},
-    {"shopping guide", "4", [](ScriptedKeyboard& keys) { keys.type("4\r"); }, false},
-    {"shopping list", "5", [](ScriptedKeyboard& keys) { keys.type("5P\r\r"); }, false},
-    {"price comparison", "6", [](ScriptedKeyboard& keys) { keys.type("6\r"); }, false},
-};
+const Mode modes[] = {Fault{ENOSPC}, Fault{EIO},    Fault{EACCES},
+                      Fault{EROFS},  Fault{EMFILE}, PowerCutBeforeEach{}};
 
-// Reports write no file; a failure must still end in the fatal message.
-TEST(FaultSweep, Reports) {
-  for (const Operation& report : reports) {
-    sweep(report);
-  }
+std::string modeName(const Mode& mode) {
+  const Fault* fault = std::get_if<Fault>(&mode);
+  return fault ? strerrorname_np(fault->systemError) : "PowerCut";
 }
+
+void PrintTo(const Operation& operation, std::ostream* out) { *out << operation.name; }
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, FaultSweep,
+                         testing::Combine(testing::ValuesIn(everyOperation()),
+                                          testing::ValuesIn(modes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  modeName(std::get<1>(info.param));
+                         });
+
+class PrinterFailures : public testing::TestWithParam<Operation> {};
 
 // A printer error is shown and retried after a key; the retry sends only
 // what had not gone out.
-TEST(FaultSweep, PrinterFailuresPrintEveryLineExactlyOnce) {
+TEST_P(PrinterFailures, PrintEveryLineExactlyOnce) {
+  const Operation& report = GetParam();
   const platform::ErrorNumber printerErrors[] = {
       platform::ErrorNumber::deviceTimeout, platform::ErrorNumber::deviceFault,
       platform::ErrorNumber::outOfPaper, platform::ErrorNumber::deviceUnavailable};
-  for (const Operation& report : reports) {
-    SCOPED_TRACE(report.name);
-    const Outcome clean = run(report.keys);
-    ASSERT_FALSE(clean.printed.empty());
-    for (int write = 1; write <= clean.printerWrites; ++write) {
-      const platform::ErrorNumber number = printerErrors[write % 4];
-      const std::size_t sent = static_cast<std::size_t>(write % 7);
-      SCOPED_TRACE(testing::Message() << "write " << write);
-      const Outcome retried = run(
-          [&](ScriptedKeyboard& keys) {
-            report.keys(keys);
-            keys.press("x");
-          },
-          [&](testsupport::TestDevices& t, auto&) {
-            if (write == 1) {
+  const Outcome clean = run(report.keys);
+  ASSERT_FALSE(clean.printed.empty());
+  for (int write = 1; write <= clean.printerWrites; ++write) {
+    const platform::ErrorNumber number = printerErrors[write % 4];
+    const std::size_t sent = static_cast<std::size_t>(write % 7);
+    SCOPED_TRACE(testing::Message() << "write " << write);
+    const Outcome retried = run(
+        [&](ScriptedKeyboard& keys) {
+          report.keys(keys);
+          keys.press("x");
+        },
+        [&](testsupport::TestDevices& t, auto&) {
+          if (write == 1) {
+            t.printer.failNextWrite(number, sent);
+          }
+          t.printer.afterWrite = [&t, write, number, sent, done = 0](const std::string&) mutable {
+            if (++done == write - 1) {
               t.printer.failNextWrite(number, sent);
             }
-            t.printer.afterWrite = [&t, write, number, sent, done = 0](const std::string&) mutable {
-              if (++done == write - 1) {
-                t.printer.failNextWrite(number, sent);
-              }
-            };
-          });
-      EXPECT_TRUE(retried.scriptEnded);
-      EXPECT_EQ(retried.tones, clean.tones + 1);
-      EXPECT_EQ(retried.printed, clean.printed);
-      EXPECT_EQ(retried.files, clean.files);
-      if (testing::Test::HasFailure()) {
-        return;
-      }
+          };
+        });
+    EXPECT_TRUE(retried.scriptEnded);
+    EXPECT_EQ(retried.tones, clean.tones + 1);
+    EXPECT_EQ(retried.printed, clean.printed);
+    EXPECT_EQ(retried.files, clean.files);
+    if (testing::Test::HasFailure()) {
+      return;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, PrinterFailures, testing::ValuesIn(reports),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pantrykeep::app

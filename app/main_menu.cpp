@@ -29,7 +29,7 @@ struct MenuLine {
 };
 
 constexpr MenuLine menuLines[] = {
-    {6, "Select one of the following :"},
+    {6, mainMenuHeading},
     {8, "0 = Select New Store or Exit"},
     {9, "1 = Maintain Shopping Master File"},
     {10, "2 = Select Items"},

@@ -9,7 +9,7 @@ list(APPEND TEST_SOURCES
   app/command_line_end_to_end_test.cpp
   app/command_line_test.cpp
   app/data_folder_end_to_end_test.cpp
-  app/end_to_end_test.cpp
+  app/program_end_to_end_test.cpp
   app/kills_end_to_end_test.cpp
   app/error_trap_test.cpp
   app/fault_sweep_test.cpp

@@ -14,7 +14,16 @@ namespace pantrykeep::app {
 namespace {
 
 using platform::ErrorNumber;
+using testsupport::FailingFiles;
+using testsupport::FileOperation;
 using testsupport::ScriptEnded;
+
+// Every open of the file fails, as in a folder that cannot be read.
+FailingFiles::Fault openOf(const std::string& name, ErrorNumber error) {
+  return {.error = error,
+          .repeat = FailingFiles::Repeat::fromThenOn,
+          .only = {.operation = FileOperation::open, .name = name}};
+}
 
 class StartUpTest : public ::testing::Test {
  protected:
@@ -175,7 +184,7 @@ TEST_F(StartUpTest, EveryKeyButOneToNineAtTheMenuRestarts) {
 TEST_F(StartUpTest, ErrorBeforeTheFirstMenuKeyNamesNoOption) {
   configure(0, 1);
   addStore('1', "ONLY");
-  t.files.failOpen("ITEM1.DAT", ErrorNumber::permissionDenied);
+  t.failing.fail(openOf("ITEM1.DAT", ErrorNumber::permissionDenied));
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(end.errorLine, "pantrykeep: error 70 (permission denied) on ITEM1.DAT\n");
   EXPECT_EQ(t.terminal.trimmedRow(15),
@@ -194,7 +203,10 @@ class NewStoreFaultTest : public StartUpTest, public testing::WithParamInterface
 TEST_P(NewStoreFaultTest, AFailurePartWayLeavesNoItemFile) {
   configure(0, 2);
   addStore('1', "CORNER");
-  t.files.failWrites("~0000001.TMP", GetParam(), ErrorNumber::diskFull);
+  t.failing.fail({.error = ErrorNumber::diskFull,
+                  .number = GetParam() + 1,
+                  .repeat = FailingFiles::Repeat::fromThenOn,
+                  .only = {.operation = FileOperation::write, .name = "~0000001.TMP"}});
   t.keyboard.typeLine("1");
   t.keyboard.typeLine("NEW CORNER");
 
@@ -213,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(BuildingOrCopying, NewStoreFaultTest,
 TEST_F(StartUpTest, AConfigurationThatCannotBeReadEndsInTheFatalMessage) {
   configure(0, 9);
   const std::string saved = t.files.bytes("PKEEP.CFG");
-  t.files.failOpen("PKEEP.CFG", ErrorNumber::deviceIo);
+  t.failing.fail(openOf("PKEEP.CFG", ErrorNumber::deviceIo));
   t.keyboard.type("x");
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(end.errorLine, "pantrykeep: error 57 (input/output error) on PKEEP.CFG\n");

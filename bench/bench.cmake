@@ -13,7 +13,8 @@ list(APPEND BENCH_TARGETS pantrykeep_session_figures)
 
 if(benchmark_FOUND)
   add_executable(pantrykeep_bench EXCLUDE_FROM_ALL
-    bench/benchmarks.cpp bench/full_store.cpp testsupport/item_file_bytes.cpp
+    bench/benchmarks.cpp bench/full_store.cpp testsupport/durable_disk.cpp testsupport/failing_files.cpp
+    testsupport/item_file_bytes.cpp
     testsupport/test_items.cpp testsupport/memory_files.cpp testsupport/memory_printer.cpp
     testsupport/memory_terminal.cpp testsupport/scripted_keyboard.cpp
     testsupport/temporary_directory.cpp)

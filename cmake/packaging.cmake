@@ -96,4 +96,8 @@ if(PANTRYKEEP_TESTS)
   add_test(NAME debian_package_holds_and_runs_the_program_and_lintian_passes_it
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_package.sh ${lintian} ${PROJECT_BINARY_DIR}
                    ${PROJECT_VERSION} ${installedFiles})
+  set_tests_properties(bash_completion_offers_commands_options_papers_and_stores
+                       desktop_entry_is_valid_and_starts_in_its_own_folder
+                       debian_package_holds_and_runs_the_program_and_lintian_passes_it
+                       PROPERTIES LABELS end_to_end)
 endif()

@@ -1,8 +1,10 @@
 #include "fuzz/program_keys.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
+#include "app/error_trap.h"
 #include "app/start_up.h"
 
 namespace pantrykeep::fuzz {
@@ -27,6 +29,9 @@ void runUntilKeysRunOut(FuzzDevices& devices) {
   try {
     app::runProgram(devices.devices);
   } catch (const testsupport::ScriptEnded&) {
+  }
+  if (devices.terminal.rowText(15).find(app::fatalErrorText) != std::string::npos) {
+    std::abort();
   }
 }
 

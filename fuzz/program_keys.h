@@ -31,7 +31,9 @@ constexpr std::size_t keyLimit = 400;
 // others the character itself.
 void typeKeys(testsupport::ScriptedKeyboard& keyboard, const std::uint8_t* data, std::size_t size);
 
-// Runs the program until it ends or the keys run out.
+// Runs the program until it ends or the keys run out. The in-memory
+// devices never fail, so a run that ends in the fatal message met a broken
+// rule of the program's own, and aborts.
 void runUntilKeysRunOut(FuzzDevices& devices);
 
 }  // namespace pantrykeep::fuzz

@@ -21,6 +21,8 @@ namespace {
 
 using testsupport::item;
 
+class PdfToolEndToEnd : public PdfTool {};
+
 const std::map<int, store::ItemRecord> groceries = {
     {3, item({.description = "DISH SOAP", .row = 9, .taxable = 'Y', .price = 2.79F})},
     {7, item({.description = "MILK 2%", .row = 4, .price = 1.89F, .quantity = 2})},
@@ -95,7 +97,7 @@ std::vector<PlacedWord> wordsOnGrid(const std::string& boxes) {
   return words;
 }
 
-TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
+TEST_F(PdfToolEndToEnd, APrintedShoppingListReadsAsItsPrintedLines) {
   const std::vector<std::string> lines = printedLines(printedShoppingList(groceries));
   folder.writeFile("LPT1.PRN", printedShoppingList(groceries));
   const testsupport::CommandResult result = convert({});
@@ -121,7 +123,7 @@ TEST_F(PdfTool, APrintedShoppingListReadsAsItsPrintedLines) {
 
 // Every byte that strikes a glyph, each alone in its own cell of eight
 // lines of 32, comes out as its code page 437 glyph in that cell.
-TEST_F(PdfTool, EveryGlyphStandsInItsCell) {
+TEST_F(PdfToolEndToEnd, EveryGlyphStandsInItsCell) {
   std::string printed;
   std::vector<PlacedWord> expected;
   for (int line = 0; line < 8; ++line) {
@@ -148,7 +150,7 @@ TEST_F(PdfTool, EveryGlyphStandsInItsCell) {
   }
 }
 
-TEST_F(PdfTool, EachFormFeedEndsAPage) {
+TEST_F(PdfToolEndToEnd, EachFormFeedEndsAPage) {
   std::map<int, store::ItemRecord> longList;
   for (int slot = 1; slot <= 60; ++slot) {
     longList[slot] = item({.description = "ITEM " + std::to_string(slot)});
@@ -160,7 +162,7 @@ TEST_F(PdfTool, EachFormFeedEndsAPage) {
   EXPECT_EQ(pdfInfo("lists.pdf", "Pages:"), "3");
 }
 
-TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
+TEST_F(PdfToolEndToEnd, SinceLastConvertsEachNewReportOnItsOwn) {
   folder.writeFile("LPT1.PRN", printedShoppingList({{1, item({.description = "MILK 2%"})}}));
   expectConverted(convert({"--since-last", "-o", "first.pdf"}));
   folder.writeFile("LPT1.PRN",
@@ -181,7 +183,7 @@ TEST_F(PdfTool, SinceLastConvertsEachNewReportOnItsOwn) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "third.pdf"));
 }
 
-TEST_F(PdfTool, ThePaperComesFromTheOptionElseTheSystem) {
+TEST_F(PdfToolEndToEnd, ThePaperComesFromTheOptionElseTheSystem) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   EXPECT_EQ(convert({"-o", "system.pdf"}).status, 0);
   EXPECT_EQ(pdfInfo("system.pdf", "Page size:"), "595.276 x 841.89 pts (A4)");
@@ -191,7 +193,7 @@ TEST_F(PdfTool, ThePaperComesFromTheOptionElseTheSystem) {
   EXPECT_EQ(pdfInfo("option.pdf", "Page size:"), "612 x 792 pts (letter)");
 }
 
-TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
+TEST_F(PdfToolEndToEnd, DashWritesThePdfToStandardOutput) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   const testsupport::CommandResult result = convert({"-o", "-"});
   expectConverted(result);
@@ -200,7 +202,7 @@ TEST_F(PdfTool, DashWritesThePdfToStandardOutput) {
   EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"LPT1.PRN"});
 }
 
-TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
+TEST_F(PdfToolEndToEnd, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
@@ -251,7 +253,7 @@ TEST_F(PdfTool, BadInputIsOneLineAndStatusOneWithNoFileLeft) {
   }
 }
 
-TEST_F(PdfTool, AWrongCommandLineIsStatusTwo) {
+TEST_F(PdfToolEndToEnd, AWrongCommandLineIsStatusTwo) {
   folder.writeFile("LPT1.PRN", "LIST\r\n\f");
   const std::vector<std::string> wrongLines[] = {
       {"--colour"}, {"LPT1.PRN", "LPT2.PRN"}, {"--paper", "legal"}, {"-o"}};
@@ -265,7 +267,7 @@ TEST_F(PdfTool, AWrongCommandLineIsStatusTwo) {
   }
 }
 
-TEST_F(PdfTool, TellsItsVersion) {
+TEST_F(PdfToolEndToEnd, TellsItsVersion) {
   const testsupport::CommandResult result = convert({"--version"});
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(std::regex_match(result.standardOutput,
@@ -275,7 +277,7 @@ TEST_F(PdfTool, TellsItsVersion) {
 
 // The option wins over the variable, and either over the default, as in
 // the screen program.
-TEST_F(PdfTool, FindsThePrinterFileWhereTheScreenProgramPrints) {
+TEST_F(PdfToolEndToEnd, FindsThePrinterFileWhereTheScreenProgramPrints) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
@@ -314,7 +316,7 @@ TEST_F(PdfTool, FindsThePrinterFileWhereTheScreenProgramPrints) {
 }
 
 // Only a bounded number of pages is drawn, quickly refused past it.
-TEST_F(PdfTool, AMillionFormFeedsAreRefused) {
+TEST_F(PdfToolEndToEnd, AMillionFormFeedsAreRefused) {
   folder.writeFile("LPT1.PRN", std::string(1000000, '\f'));
   const testsupport::CommandResult result = convert({});
   EXPECT_EQ(result.status, 1);

@@ -73,7 +73,7 @@ class PlantedThing {
   bool planted_ = true;
 };
 
-class PdfHostileFiles : public PdfTool {
+class PdfHostileFilesEndToEnd : public PdfTool {
  protected:
   void SetUp() override { folder.writeFile("LPT1.PRN", "LIST\r\n\f"); }
 
@@ -88,7 +88,7 @@ class PdfHostileFiles : public PdfTool {
 
 // At the names a careless converter would take for its temporaries, and at
 // the offset file, nothing is written to, followed or removed.
-TEST_F(PdfHostileFiles, ThingsAtTheOffsetAndTheOldTemporaryNamesStayAsTheyAre) {
+TEST_F(PdfHostileFilesEndToEnd, ThingsAtTheOffsetAndTheOldTemporaryNamesStayAsTheyAre) {
   struct Case {
     const char* name;
     int status;
@@ -116,7 +116,7 @@ TEST_F(PdfHostileFiles, ThingsAtTheOffsetAndTheOldTemporaryNamesStayAsTheyAre) {
 
 // The PDF's own name: a folder there is refused, anything else is replaced
 // by the whole new PDF, and a file a link names is never written in place.
-TEST_F(PdfHostileFiles, ThingsAtThePdfsNameAreReplacedWholeOrRefused) {
+TEST_F(PdfHostileFilesEndToEnd, ThingsAtThePdfsNameAreReplacedWholeOrRefused) {
   for (const Planted kind :
        {Planted::fifo, Planted::device, Planted::link, Planted::folder, Planted::file}) {
     SCOPED_TRACE(static_cast<int>(kind));

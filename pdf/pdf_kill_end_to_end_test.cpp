@@ -22,7 +22,7 @@ constexpr int killedStatus = 128 + 9;
 // A --since-last conversion killed before each of its file calls in turn.
 // The PDF and the offset must stand as before it or as after it, both of
 // them: the next conversion then takes the new report, or finds nothing new.
-class PdfKilled : public PdfTool {
+class PdfKillsEndToEnd : public PdfTool {
  protected:
   void SetUp() override {
     folder.writeFile("LPT1.PRN", printedShoppingList({{1, item({.description = "MILK 2%"})}}));
@@ -85,7 +85,7 @@ class PdfKilled : public PdfTool {
   std::string oldOffset_;
 };
 
-TEST_F(PdfKilled, AtEveryFileCallLeavesTheOldPairOrTheNewPair) {
+TEST_F(PdfKillsEndToEnd, AtEveryFileCallLeavesTheOldPairOrTheNewPair) {
   const int calls = countCalls();
   ASSERT_GT(calls, 10);
   for (int call = 1; call <= calls; ++call) {

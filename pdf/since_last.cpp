@@ -112,10 +112,13 @@ void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
   try {
     files.writeText(pdfName, pdf);
   } catch (const platform::ProgramError&) {
-    // The pending offset already reads as the old one; made plain again
-    // where the disk still allows it.
+    // The pending offset already reads as the one of the PDF there: a save
+    // can fail after its rename, when the folder's sync does. Made plain
+    // again where the old PDF stayed and the disk still allows it.
     try {
-      saveOffset(files, change.offsetFile, change.before);
+      if (!holdsThePdf(files, {change.after, pdf.size(), hashOf(pdf), pdfName})) {
+        saveOffset(files, change.offsetFile, change.before);
+      }
     } catch (const platform::ProgramError&) {
     }
     throw;

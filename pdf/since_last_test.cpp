@@ -39,13 +39,13 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
     std::string pdf;
     std::size_t offset;
   };
-  // Each save of a text is five operations: the pending offset, the PDF,
+  // Each save of a text is six operations: the pending offset, the PDF,
   // the plain offset.
   const Case cases[] = {
       {"saved", 0, "NEW PDF", 9},
       {"the pending offset fails", 1, "OLD", 4},
-      {"the PDF fails", 6, "OLD", 4},
-      {"the plain offset fails", 11, "NEW PDF", 9},
+      {"the PDF fails", 7, "OLD", 4},
+      {"the plain offset fails", 13, "NEW PDF", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,7 +73,7 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
 TEST(SinceLast, APendingOffsetHoldsOnlyWhileItsPdfIsThere) {
   testsupport::MemoryFiles memory;
   testsupport::FailingFiles files(memory);
-  files.failAt(11, ENOSPC);
+  files.failAt(13, ENOSPC);
   EXPECT_THROW(savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF"),
                platform::ProgramError);
   EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 9U);

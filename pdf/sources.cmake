@@ -14,7 +14,9 @@ list(APPEND TEST_SOURCES
   pdf/pdf_end_to_end_test.cpp
   pdf/pdf_hostile_files_end_to_end_test.cpp
   pdf/pdf_kill_end_to_end_test.cpp
-  pdf/pdf_tool_fixture.cpp
   pdf/printer_sheets_test.cpp
   pdf/since_last_test.cpp
+)
+list(APPEND END_TO_END_SUPPORT_SOURCES
+  pdf/pdf_tool_fixture.cpp
 )

@@ -23,9 +23,10 @@ target_compile_definitions(pantrykeep-pdf PRIVATE PANTRYKEEP_VERSION="${PROJECT_
 
 if(PANTRYKEEP_TESTS)
   target_link_libraries(pantrykeep_tests PRIVATE pantrykeep_pdf_core)
-  target_compile_definitions(pantrykeep_tests PRIVATE
+  target_link_libraries(pantrykeep_end_to_end_tests PRIVATE pantrykeep_pdf_core)
+  target_compile_definitions(pantrykeep_end_to_end_tests PRIVATE
                              PANTRYKEEP_PDF_BINARY="$<TARGET_FILE:pantrykeep-pdf>")
-  add_dependencies(pantrykeep_tests pantrykeep-pdf)
+  add_dependencies(pantrykeep_end_to_end_tests pantrykeep-pdf)
 endif()
 
 add_man_page(pdf/pantrykeep-pdf.1.scd)

@@ -1,13 +1,16 @@
-// The in-memory files stand in for the disk in most tests, so they must
-// behave as the POSIX files do; every case here runs against both.
+// The in-memory files stand in for the disk in most tests, and the failing
+// files wrap them in the fault and power-cut tests, so both must behave as
+// the POSIX files do; every case here runs against all three.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "platform/posix_files.h"
+#include "testsupport/failing_files.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/temporary_directory.h"
@@ -22,6 +25,14 @@ using testsupport::TemporaryDirectory;
 
 struct InMemory {
   MemoryFiles files;
+};
+
+// Keeping track of what a power cut would leave, which must change nothing
+// while the power stays on.
+struct Decorated {
+  Decorated() { files.cutPowerAt(std::numeric_limits<int>::max(), {}); }
+  MemoryFiles memory;
+  testsupport::FailingFiles files{memory};
 };
 
 struct OnDisk {
@@ -167,7 +178,8 @@ const Case cases[] = {
 void PrintTo(const Backend& chosen, std::ostream* out) { *out << chosen.name; }
 void PrintTo(const Case& contractCase, std::ostream* out) { *out << contractCase.name; }
 
-const Backend backends[] = {backend<InMemory>("InMemory"), backend<OnDisk>("OnDisk")};
+const Backend backends[] = {backend<InMemory>("InMemory"), backend<Decorated>("Decorated"),
+                            backend<OnDisk>("OnDisk")};
 
 class FilesContract : public testing::TestWithParam<std::tuple<Backend, Case>> {};
 
@@ -178,7 +190,7 @@ TEST_P(FilesContract, Holds) {
   contractCase.check(*files);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFileSystems, FilesContract,
+INSTANTIATE_TEST_SUITE_P(EveryBackend, FilesContract,
                          testing::Combine(testing::ValuesIn(backends), testing::ValuesIn(cases)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +

@@ -53,7 +53,7 @@ class OnTerminal {
   PtySession session;
 };
 
-TEST(TerminalMatrix, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
+TEST(TerminalMatrixEndToEnd, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
   for (const char* term : terms) {
     SCOPED_TRACE(term);
     OnTerminal on(term);
@@ -93,7 +93,7 @@ TEST(TerminalMatrix, TheCursorShowsAtEveryEntryAndChangePromptAndNowhereElse) {
 }
 
 // Alt plus a key arrives as Esc and the key at once; neither half may act.
-TEST(TerminalMatrix, AltKeysAreKeysTheProgramDoesNotKnow) {
+TEST(TerminalMatrixEndToEnd, AltKeysAreKeysTheProgramDoesNotKnow) {
   OnTerminal on("xterm-256color");
   PtySession& session = on.session;
   ASSERT_TRUE(on.shows("Enter Store Number"));
@@ -119,7 +119,7 @@ TEST(TerminalMatrix, AltKeysAreKeysTheProgramDoesNotKnow) {
 
 // In a terminal of exactly 25 rows the screen scrolls up one row to make
 // room for the cursor below it; a taller one has the room already.
-TEST(TerminalMatrix, TheLastScreenStaysWholeWithTheCursorBelowIt) {
+TEST(TerminalMatrixEndToEnd, TheLastScreenStaysWholeWithTheCursorBelowIt) {
   struct Case {
     int rows;
     int topRow;  // where the screen's row 1 is after the end

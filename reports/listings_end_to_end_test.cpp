@@ -27,7 +27,7 @@ store::ItemRecord item(std::string_view description, std::int16_t row, float pri
 }
 
 // The built program on a real terminal, two stores on disk, store 1 chosen.
-class ListingsOnTerminal : public ::testing::Test {
+class ListingsEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string cornerMarket =
@@ -69,12 +69,12 @@ const std::string masterListing =
     "  2   MILK               3         1.29\r\n"
     "\f";
 
-TEST_F(ListingsOnTerminal, MasterListingPrintsEveryItemAlphabetically) {
+TEST_F(ListingsEndToEnd, MasterListingPrintsEveryItemAlphabetically) {
   ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(), masterListing);
 }
 
-TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
+TEST_F(ListingsEndToEnd, ShoppingGuidePrintsTheTickList) {
   ASSERT_NO_FATAL_FAILURE(print('4'));
   EXPECT_EQ(printedAfterExit(),
             "Store # 1   CORNER MARKET  \r\n"
@@ -84,7 +84,7 @@ TEST_F(ListingsOnTerminal, ShoppingGuidePrintsTheTickList) {
 }
 
 // The master listing after the comparison shows store 1's file is open again.
-TEST_F(ListingsOnTerminal, PriceComparisonMarksTheLowerPriceAndKeepsTheStoreOpen) {
+TEST_F(ListingsEndToEnd, PriceComparisonMarksTheLowerPriceAndKeepsTheStoreOpen) {
   ASSERT_NO_FATAL_FAILURE(print('6'));
   ASSERT_NO_FATAL_FAILURE(print('3'));
   EXPECT_EQ(printedAfterExit(),

@@ -268,7 +268,9 @@ TEST_F(PriceComparisonTest, CurrentStoreStaysOpenThroughACancelOrAnError) {
   EXPECT_EQ(pages[0].size(), 3U + 2U);
   expectCurrentStoreOpen("ITEM1.DAT");
 
-  t.files.failOpen("ITEM2.DAT", platform::ErrorNumber::diskMediaError);
+  t.failing.fail({.error = platform::ErrorNumber::diskMediaError,
+                  .repeat = testsupport::FailingFiles::Repeat::fromThenOn,
+                  .only = {.operation = testsupport::FileOperation::open, .name = "ITEM2.DAT"}});
   EXPECT_THROW(run(storeOrder({1, 2, 0, 0})), platform::ProgramError);
   expectCurrentStoreOpen("ITEM1.DAT");
 }

@@ -13,8 +13,6 @@
 namespace pantrykeep::reports {
 
 namespace {
-constexpr std::string_view makeReadyText =
-    "Make Sure the Printer is Ready -- Press any Key to Continue";
 constexpr std::string_view notReadyText =
     " PRINTER IS NOT READY OR OUT OF PAPER..CORRECT AND PRESS ANY KEY ";
 constexpr int ioErrorBit = 3;

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <functional>
+#include <string_view>
 
 namespace pantrykeep::console {
 class Console;
@@ -11,6 +12,10 @@ class Printer;
 }
 
 namespace pantrykeep::reports {
+
+// What a report asks before it prints.
+constexpr std::string_view makeReadyText =
+    "Make Sure the Printer is Ready -- Press any Key to Continue";
 
 // Bit i of the first printer's status byte; only 3 (I/O error) and 5 (out
 // of paper) decide whether it is ready.

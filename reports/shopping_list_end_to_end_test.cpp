@@ -21,7 +21,7 @@ using testsupport::PtySession;
 
 // The built program with store 1 open at the main menu: milk on the list,
 // bread not yet.
-class ShoppingListOnTerminal : public ::testing::Test {
+class ShoppingListEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     const store::ItemRecord milk = testsupport::item(
@@ -54,7 +54,7 @@ class ShoppingListOnTerminal : public ::testing::Test {
   PtySession session;
 };
 
-TEST_F(ShoppingListOnTerminal, AnItemSelectedWithOption2IsPrintedByOption5) {
+TEST_F(ShoppingListEndToEnd, AnItemSelectedWithOption2IsPrintedByOption5) {
   ASSERT_NO_FATAL_FAILURE(selectBread());
   session.type("5");
   ASSERT_TRUE(session.waitForTextInRow(12, "S = Print to Screen   P = Print to Printer P"));
@@ -78,7 +78,7 @@ TEST_F(ShoppingListOnTerminal, AnItemSelectedWithOption2IsPrintedByOption5) {
             "\f");
 }
 
-TEST_F(ShoppingListOnTerminal, TheScreenListEndsWithItsTotalsAndAPause) {
+TEST_F(ShoppingListEndToEnd, TheScreenListEndsWithItsTotalsAndAPause) {
   ASSERT_NO_FATAL_FAILURE(selectBread());
   session.type("5");
   ASSERT_TRUE(session.waitForTextInRow(12, "S = Print to Screen"));

@@ -82,16 +82,25 @@ TEST_F(ClearListTest, YesReplacesTheFileInOneDurableStep) {
 
 TEST_F(ClearListTest, AFailurePartWayClearsNothingAndLeavesNoFileBehind) {
   const std::string before = itemFileBytes({{3, peas}, {8, milk}, {20, bread}}, tax);
-  const std::pair<const char*, void (*)(testsupport::MemoryFiles&)> faults[] = {
-      {"write", [](auto& files) { files.failWrites("~0000001.TMP", 10, ErrorNumber::diskFull); }},
-      {"rename", [](auto& files) { files.failRename(ErrorNumber::deviceIo); }}};
-  for (const auto& [what, inject] : faults) {
+  using testsupport::FailingFiles;
+  using testsupport::FileOperation;
+  const std::pair<const char*, FailingFiles::Fault> faults[] = {
+      {"write",
+       {.error = ErrorNumber::diskFull,
+        .number = 11,
+        .repeat = FailingFiles::Repeat::fromThenOn,
+        .only = {.operation = FileOperation::write, .name = "~0000001.TMP"}}},
+      {"rename",
+       {.error = ErrorNumber::deviceIo,
+        .repeat = FailingFiles::Repeat::fromThenOn,
+        .only = {.operation = FileOperation::rename}}}};
+  for (const auto& [what, fault] : faults) {
     SCOPED_TRACE(what);
     testsupport::TestDevices devices;
-    store::StoreState store(devices.files);
+    store::StoreState store(devices.failing);
     devices.files.setBytes("ITEM1.DAT", before);
-    store.storeFile = devices.files.openRecords("ITEM1.DAT");
-    inject(devices.files);
+    store.storeFile = devices.failing.openRecords("ITEM1.DAT");
+    devices.failing.fail(fault);
     devices.keyboard.typeLine("YES");
 
     EXPECT_THROW(runClearShoppingList(devices.console, store), platform::ProgramError);

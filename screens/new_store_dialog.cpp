@@ -21,8 +21,7 @@ constexpr int nameWidth = 15;
 
 void drawDialog(console::Console& console, char storeNumber) {
   console::drawFrame(console, console::titleLine({console::blanks(38), "Build Item File"}));
-  const std::string firstLine =
-      std::string("You have just created Store #  ") + storeNumber + ".  This file is";
+  const std::string firstLine = std::string(newStoreCreated) + storeNumber + ".  This file is";
   console::printLines(
       console, 10, textColumn,
       {firstLine, "currently empty.  If you wish to copy the contents of a file",
@@ -41,7 +40,7 @@ std::optional<char> askCopySource(console::Console& console, char storeNumber, i
   for (;;) {
     drawDialog(console, storeNumber);
     console.screen().locate(16, textColumn);
-    const std::string entry = console::typedEntry(console, "Enter Store # or Press Enter  ");
+    const std::string entry = console::typedEntry(console, newStoreQuestion);
     if (entry.empty()) {
       return std::nullopt;
     }

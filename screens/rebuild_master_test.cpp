@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
 #include "testsupport/store_fixture.h"
@@ -98,35 +96,38 @@ TEST_F(RebuildMasterTest, YesWritesANewFileLeftFromBeforeFromEmpty) {
 }
 
 TEST_F(RebuildMasterTest, DiskErrorsPropagateAndLeaveTheStoreWhole) {
-  struct Case {
-    const char* what;
-    std::function<void(testsupport::MemoryFiles&)> inject;
-    ErrorNumber number;
-  };
-  const Case cases[] = {
+  using testsupport::FailingFiles;
+  using testsupport::FileOperation;
+  const auto fromThenOn = FailingFiles::Repeat::fromThenOn;
+  const std::pair<const char*, FailingFiles::Fault> cases[] = {
       {"disk full while writing",
-       [](auto& files) { files.failWrites("ITEM1.NEW", 10, ErrorNumber::diskFull); },
-       ErrorNumber::diskFull},
+       {.error = ErrorNumber::diskFull,
+        .number = 11,
+        .repeat = fromThenOn,
+        .only = {.operation = FileOperation::write, .name = "ITEM1.NEW"}}},
       {"read-only folder",
-       [](auto& files) { files.failOpen("ITEM1.NEW", ErrorNumber::permissionDenied); },
-       ErrorNumber::permissionDenied},
-      {"rename refused", [](auto& files) { files.failRename(ErrorNumber::permissionDenied); },
-       ErrorNumber::permissionDenied},
+       {.error = ErrorNumber::permissionDenied,
+        .repeat = fromThenOn,
+        .only = {.operation = FileOperation::open, .name = "ITEM1.NEW"}}},
+      {"rename refused",
+       {.error = ErrorNumber::permissionDenied,
+        .repeat = fromThenOn,
+        .only = {.operation = FileOperation::rename}}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& [what, fault] : cases) {
+    SCOPED_TRACE(what);
     testsupport::TestDevices devices;
-    StoreState store(devices.files);
+    StoreState store(devices.failing);
     devices.files.setBytes("ITEM1.DAT", before);
-    store.storeFile = devices.files.openRecords("ITEM1.DAT");
-    c.inject(devices.files);
+    store.storeFile = devices.failing.openRecords("ITEM1.DAT");
+    devices.failing.fail(fault);
     devices.keyboard.typeLine("YES");
 
     try {
       runRebuildMaster(devices.console, store);
       ADD_FAILURE() << "no error";
     } catch (const ProgramError& error) {
-      EXPECT_EQ(error.number(), c.number);
+      EXPECT_EQ(error.number(), fault.error);
     }
     EXPECT_TRUE(devices.files.bytes("ITEM1.DAT") == before);
   }

@@ -9,7 +9,7 @@ list(APPEND CORE_SOURCES
 )
 list(APPEND TEST_SOURCES
   screens/clear_old_list_test.cpp
-  screens/item_maintenance_terminal_test.cpp
+  screens/item_maintenance_end_to_end_test.cpp
   screens/item_maintenance_test.cpp
   screens/new_store_dialog_test.cpp
   screens/rebuild_master_end_to_end_test.cpp

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/failing_files.h"
 #include "testsupport/failure_of.h"
 #include "testsupport/memory_files.h"
 
@@ -96,9 +97,12 @@ TEST(Configuration, AFileThatCannotBeReadIsAnErrorNotAFirstRun) {
   for (const ErrorNumber number : {ErrorNumber::deviceIo, ErrorNumber::tooManyFiles,
                                    ErrorNumber::outOfMemory, ErrorNumber::badFileMode}) {
     SCOPED_TRACE(static_cast<int>(number));
-    MemoryFiles files;
-    files.setBytes(configurationFileName, zonedLine);
-    files.failOpen(configurationFileName, number);
+    MemoryFiles memory;
+    memory.setBytes(configurationFileName, zonedLine);
+    testsupport::FailingFiles files(memory);
+    files.fail({.error = number,
+                .repeat = testsupport::FailingFiles::Repeat::fromThenOn,
+                .only = {.operation = testsupport::FileOperation::open}});
     Configuration configuration;
     EXPECT_EQ(failureOf([&] { readConfiguration(files, configuration); }), number);
     EXPECT_EQ(configuration.storeCount, 0);

@@ -91,9 +91,13 @@ TEST(ItemFile, AMissingOrEmptyFileIsBuiltAsideAndPutInPlaceWhole) {
 
 TEST(ItemFile, AFailedBuildLeavesTheFolderAsItWas) {
   testsupport::TestDevices t;
-  StoreState state(t.files);
+  StoreState state(t.failing);
   state.currentStoreNumber = '2';
-  t.files.failWrites("~0000001.TMP", 100, platform::ErrorNumber::diskFull);
+  t.failing.fail(
+      {.error = platform::ErrorNumber::diskFull,
+       .number = 101,
+       .repeat = testsupport::FailingFiles::Repeat::fromThenOn,
+       .only = {.operation = testsupport::FileOperation::write, .name = "~0000001.TMP"}});
 
   EXPECT_THROW(openStoreFile(t.console, state), platform::ProgramError);
   state.storeFile.reset();

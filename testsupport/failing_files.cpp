@@ -1,17 +1,15 @@
 #include "testsupport/failing_files.h"
 
-#include <cstring>
-
 #include "platform/posix_files.h"
-#include "platform/program_error.h"
 
 namespace pantrykeep::testsupport {
 
 class FailingFiles::Records : public platform::RecordFile {
  public:
-  Records(FailingFiles& owner, std::string name, std::unique_ptr<platform::RecordFile> inner)
-      : owner_(owner), name_(std::move(name)), inner_(std::move(inner)) {}
-  ~Records() override { owner_.steps_.push_back({FileOperation::close, name_}); }
+  Records(FailingFiles& owner, std::string name, DurableDisk::File file,
+          std::unique_ptr<platform::RecordFile> inner)
+      : owner_(owner), name_(std::move(name)), file_(file), inner_(std::move(inner)) {}
+  ~Records() override { owner_.count(FileOperation::close, name_); }
 
   platform::RecordBytes read(int recordNumber) override {
     owner_.step(FileOperation::read, name_);
@@ -28,6 +26,7 @@ class FailingFiles::Records : public platform::RecordFile {
   void sync() override {
     owner_.step(FileOperation::sync, name_);
     inner_->sync();
+    owner_.noteSynced(file_, *inner_);
   }
   void truncate(std::int64_t length) override {
     owner_.step(FileOperation::write, name_);
@@ -37,33 +36,94 @@ class FailingFiles::Records : public platform::RecordFile {
  private:
   FailingFiles& owner_;
   std::string name_;
+  DurableDisk::File file_;
   std::unique_ptr<platform::RecordFile> inner_;
 };
 
+void PrintTo(const FailingFiles::Step& step, std::ostream* out) {
+  constexpr const char* operations[] = {"open",   "read",  "write", "sync",
+                                        "rename", "close", "stat",  "remove"};
+  *out << operations[static_cast<int>(step.operation)] << " " << step.name;
+}
+
 void FailingFiles::failAt(int number, int systemError, Repeat repeat) {
-  fault_ = Fault{number, systemError, repeat};
+  fail({.error = platform::errorNumberFor(systemError), .number = number, .repeat = repeat});
+}
+
+void FailingFiles::cutPowerAt(int number, const FileSnapshot& onDisk) {
+  disk_.emplace(onDisk);
+  cutAt_ = number;
+}
+
+FileSnapshot FailingFiles::durableFiles() const { return disk_->files(); }
+
+bool FailingFiles::matches(const Step& counted) const {
+  return (!fault_->only.operation || *fault_->only.operation == counted.operation) &&
+         (fault_->only.name.empty() || fault_->only.name == counted.name);
+}
+
+bool FailingFiles::isFaulted(const Step& counted) {
+  if (!fault_ || !matches(counted)) {
+    return false;
+  }
+  ++matched_;
+  return matched_ == fault_->number ||
+         (fault_->repeat == Repeat::fromThenOn && matched_ > fault_->number);
+}
+
+bool FailingFiles::count(FileOperation operation, const std::string& name) {
+  steps_.push_back({operation, name});
+  return isFaulted(steps_.back());
 }
 
 void FailingFiles::step(FileOperation operation, const std::string& name) {
-  steps_.push_back({operation, name});
-  const int number = operationCount();
-  if (fault_ && (number == fault_->number ||
-                 (fault_->repeat == Repeat::fromThenOn && number > fault_->number))) {
+  const bool faulted = count(operation, name);
+  if (tracking() && operationCount() == cutAt_) {
+    cut_ = true;
+    throw PowerCut{};
+  }
+  if (!cut_ && faulted) {
     ++failures_;
-    throw platform::ProgramError(platform::errorNumberFor(fault_->systemError),
-                                 "injected at " + name + ": " + std::strerror(fault_->systemError));
+    throw platform::ProgramError(fault_->error, "injected at " + name, name);
+  }
+}
+
+DurableDisk::File FailingFiles::fileNamed(const std::string& name) {
+  return tracking() ? disk_->fileNamed(name) : -1;
+}
+
+void FailingFiles::noteSynced(DurableDisk::File file, platform::RecordFile& records) {
+  if (!tracking()) {
+    return;
+  }
+  const auto length = static_cast<std::size_t>(records.length());
+  std::string bytes;
+  for (int record = 1; bytes.size() < length; ++record) {
+    const platform::RecordBytes read = records.read(record);
+    bytes.append(read.begin(), read.end());
+  }
+  bytes.resize(length);
+  disk_->synced(file, std::move(bytes));
+}
+
+void FailingFiles::syncFolder() {
+  step(FileOperation::sync, folderName);
+  if (tracking()) {
+    disk_->folderSynced();
   }
 }
 
 std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::string& name) {
   step(FileOperation::open, name);
-  return std::make_unique<Records>(*this, name, inner_.openRecords(name));
+  std::unique_ptr<platform::RecordFile> inner = inner_.openRecords(name);
+  return std::make_unique<Records>(*this, name, fileNamed(name), std::move(inner));
 }
 
 platform::CreatedFile FailingFiles::createTemporaryRecords() {
   step(FileOperation::open, "~.TMP");
   platform::CreatedFile created = inner_.createTemporaryRecords();
-  created.file = std::make_unique<Records>(*this, created.name, std::move(created.file));
+  const DurableDisk::File file = tracking() ? disk_->created(created.name) : -1;
+  created.file = std::make_unique<Records>(*this, created.name, file, std::move(created.file));
   return created;
 }
 
@@ -79,24 +139,36 @@ std::string FailingFiles::readText(const std::string& name) {
   return inner_.readText(name);
 }
 
-// Any failing step leaves the old text whole, as the real save does.
+// Written beside the file, synced and renamed over it, as the real save
+// does: until the rename, any failing step leaves the old text whole.
 void FailingFiles::writeText(const std::string& name, const std::string& bytes) {
   for (const FileOperation operation :
-       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close,
-        FileOperation::rename}) {
+       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close}) {
     step(operation, name);
   }
+  step(FileOperation::rename, name);
   inner_.writeText(name, bytes);
+  if (tracking()) {
+    disk_->saved(name, bytes);
+  }
+  syncFolder();
 }
 
 void FailingFiles::remove(const std::string& name) {
   step(FileOperation::remove, name);
   inner_.remove(name);
+  if (tracking()) {
+    disk_->removed(name);
+  }
 }
 
 void FailingFiles::rename(const std::string& from, const std::string& to) {
   step(FileOperation::rename, from);
   inner_.rename(from, to);
+  if (tracking()) {
+    disk_->renamed(from, to);
+  }
+  syncFolder();
 }
 
 }  // namespace pantrykeep::testsupport

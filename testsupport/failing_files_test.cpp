@@ -42,12 +42,13 @@ int useEveryOperation(FailingFiles& files) {
 }
 
 const std::vector<FailingFiles::Step> everyOperation = {
-    {Op::open, "ITEM1.DAT"},   {Op::write, "ITEM1.DAT"}, {Op::read, "ITEM1.DAT"},
-    {Op::sync, "ITEM1.DAT"},   {Op::stat, "ITEM1.DAT"},  {Op::close, "ITEM1.DAT"},
-    {Op::stat, "ITEM1.DAT"},   {Op::open, "PKEEP.CFG"},  {Op::write, "PKEEP.CFG"},
-    {Op::sync, "PKEEP.CFG"},   {Op::close, "PKEEP.CFG"}, {Op::rename, "PKEEP.CFG"},
-    {Op::open, "PKEEP.CFG"},   {Op::read, "PKEEP.CFG"},  {Op::close, "PKEEP.CFG"},
-    {Op::rename, "PKEEP.CFG"}, {Op::remove, "OLD.CFG"}};
+    {Op::open, "ITEM1.DAT"},  {Op::write, "ITEM1.DAT"},  {Op::read, "ITEM1.DAT"},
+    {Op::sync, "ITEM1.DAT"},  {Op::stat, "ITEM1.DAT"},   {Op::close, "ITEM1.DAT"},
+    {Op::stat, "ITEM1.DAT"},  {Op::open, "PKEEP.CFG"},   {Op::write, "PKEEP.CFG"},
+    {Op::sync, "PKEEP.CFG"},  {Op::close, "PKEEP.CFG"},  {Op::rename, "PKEEP.CFG"},
+    {Op::sync, folderName},   {Op::open, "PKEEP.CFG"},   {Op::read, "PKEEP.CFG"},
+    {Op::close, "PKEEP.CFG"}, {Op::rename, "PKEEP.CFG"}, {Op::sync, folderName},
+    {Op::remove, "OLD.CFG"}};
 
 TEST(FailingFiles, CountsEveryOperationAndPassesItOn) {
   MemoryFiles memory;
@@ -94,6 +95,100 @@ TEST(FailingFiles, FailsOnceOrFromThenOn) {
   EXPECT_EQ(failureOf([&] { useEveryOperation(full); }), ErrorNumber::diskFull);
   EXPECT_EQ(failureOf([&] { full.exists("ITEM1.DAT"); }), ErrorNumber::diskFull);
   EXPECT_EQ(failureOf([&] { full.openRecords("ITEM1.DAT"); }), ErrorNumber::diskFull);
+}
+
+TEST(FailingFiles, AFilterCountsOnlyTheOperationsItNames) {
+  MemoryFiles memory;
+  FailingFiles files(memory);
+  files.fail({.error = ErrorNumber::diskFull,
+              .number = 2,
+              .repeat = FailingFiles::Repeat::fromThenOn,
+              .only = {.operation = Op::write, .name = "ITEM2.DAT"}});
+  auto other = files.openRecords("ITEM1.DAT");
+  auto chosen = files.openRecords("ITEM2.DAT");
+  chosen->write(1, filled('A'));
+  other->write(1, filled('B'));
+  other->write(2, filled('B'));
+  EXPECT_EQ(failureOf([&] { chosen->write(2, filled('A')); }), ErrorNumber::diskFull);
+  EXPECT_EQ(failureOf([&] { chosen->write(3, filled('A')); }), ErrorNumber::diskFull);
+  other->write(3, filled('B'));
+  EXPECT_EQ(memory.bytes("ITEM2.DAT"), std::string(26, 'A'));
+  EXPECT_EQ(memory.bytes("ITEM1.DAT"), std::string(3 * 26, 'B'));
+}
+
+// An item file changed in place, a new one written beside it and renamed
+// over it, a text saved and a file removed, the way the program does them.
+void changeAndReplace(FailingFiles& files) {
+  auto current = files.openRecords("ITEM1.DAT");      // 1
+  current->write(1, filled('A'));                     // 2
+  current->sync();                                    // 3
+  current->write(2, filled('B'));                     // 4
+  auto replacement = files.openRecords("ITEM1.NEW");  // 5
+  replacement->write(1, filled('N'));                 // 6
+  replacement->sync();                                // 7
+  files.rename("ITEM1.NEW", "ITEM1.DAT");             // 8, folder 9
+  files.remove("OLD.DAT");                            // 10
+  current->write(3, filled('C'));                     // 11
+  files.writeText("PKEEP.CFG", "new");                // 12-15, 16, folder 17
+  replacement->write(2, filled('M'));                 // 18
+}
+
+TEST(FailingFiles, APowerCutKeepsWhatWasSyncedAndOnlyNamesTheFolderSyncMade) {
+  using Snapshot = FileSnapshot;
+  const std::string old(26, 'O');
+  const std::string a(26, 'A');
+  const std::string n(26, 'N');
+  const Snapshot onDisk = {{"ITEM1.DAT", old}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}};
+  struct Case {
+    int cutAt;
+    FailingFiles::Step cutBefore;
+    Snapshot durable;
+  };
+  const Case cases[] = {
+      {2, {Op::write, "ITEM1.DAT"}, onDisk},
+      {4, {Op::write, "ITEM1.DAT"}, {{"ITEM1.DAT", a}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}}},
+      {8, {Op::rename, "ITEM1.NEW"}, {{"ITEM1.DAT", a}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}}},
+      {9, {Op::sync, folderName}, {{"ITEM1.DAT", a}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}}},
+      {10, {Op::remove, "OLD.DAT"}, {{"ITEM1.DAT", n}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}}},
+      {17, {Op::sync, folderName}, {{"ITEM1.DAT", n}, {"OLD.DAT", "x"}, {"PKEEP.CFG", "old"}}},
+      {18, {Op::write, "ITEM1.NEW"}, {{"ITEM1.DAT", n}, {"PKEEP.CFG", "new"}}},
+      {1000, {}, {{"ITEM1.DAT", n}, {"PKEEP.CFG", "new"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cutAt);
+    MemoryFiles memory;
+    for (const auto& [name, bytes] : onDisk) {
+      memory.setBytes(name, bytes);
+    }
+    FailingFiles files(memory);
+    files.cutPowerAt(c.cutAt, onDisk);
+    try {
+      changeAndReplace(files);
+    } catch (const PowerCut&) {
+    }
+    EXPECT_EQ(files.powerCut(), c.cutAt < 1000);
+    if (files.powerCut()) {
+      EXPECT_EQ(files.steps().at(static_cast<std::size_t>(c.cutAt - 1)), c.cutBefore);
+    }
+    EXPECT_EQ(files.durableFiles(), c.durable);
+  }
+}
+
+// Code that unwinds from the cut still runs, and changes nothing the disk
+// holds.
+TEST(FailingFiles, NothingAfterThePowerCutFailsOrReachesTheDisk) {
+  MemoryFiles memory;
+  FailingFiles files(memory);
+  files.failAt(3, EIO, FailingFiles::Repeat::fromThenOn);
+  files.cutPowerAt(2, {});
+  auto records = files.openRecords("ITEM1.DAT");
+  EXPECT_THROW(records->write(1, filled('A')), PowerCut);
+  records->write(1, filled('A'));
+  records->sync();
+  files.writeText("PKEEP.CFG", "saved");
+  EXPECT_FALSE(files.failed());
+  EXPECT_EQ(files.durableFiles(), FileSnapshot{});
+  EXPECT_EQ(memory.bytes("PKEEP.CFG"), "saved");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // create, write, cut, sync, close, rename or remove files in the program's
 // folder (relative names and the descriptors opened by them) and, at call
 // PANTRYKEEP_KILL_AT, kills the process with SIGKILL before the call is
-// made, as a power cut would. With PANTRYKEEP_CALL_TRACE set, each counted
+// made. The kernel keeps everything already written, synced or not, so this
+// shows that each step leaves whole files behind, not that they survive a
+// power cut; the fault sweep's power cut drops what was never synced. With
+// PANTRYKEEP_CALL_TRACE set, each counted
 // call adds a line to that file, its name and its file's name, so a test can
 // see where an operation begins and ends and what it does in between.
 #include <dlfcn.h>

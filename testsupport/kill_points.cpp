@@ -6,83 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
 
+#include "console/prompt_line.h"
+#include "screens/new_store_dialog.h"
 #include "store/configuration.h"
 #include "testsupport/memory_files.h"
+#include "testsupport/store_snapshot.h"
 
 namespace pantrykeep::testsupport {
 
 namespace {
 
-constexpr std::string_view storePrompt = "Enter Store Number or Press Esc to End Program";
-constexpr std::string_view newStoreLine = "You have just created Store #  ";
 constexpr int killedStatus = 128 + SIGKILL;
-
-// The files that hold a folder's stores, by name.
-using StoreFiles = std::map<std::string, std::string>;
-
-bool isStoreFile(const std::string& name) {
-  return name == store::configurationFileName ||
-         (name.size() == 9 && name.starts_with("ITEM") && name.ends_with(".DAT"));
-}
-
-std::string bytesOfFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-StoreFiles storeFilesIn(const std::filesystem::path& folder) {
-  StoreFiles files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (isStoreFile(name)) {
-      files[name] = bytesOfFile(entry.path());
-    }
-  }
-  return files;
-}
-
-std::optional<std::string> fileIn(const StoreFiles& files, const std::string& name) {
-  const auto found = files.find(name);
-  return found == files.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::string describe(const std::optional<std::string>& file,
-                     const std::optional<std::string>& seen) {
-  if (!file) {
-    return "missing";
-  }
-  std::string text = std::to_string(file->size()) + " bytes";
-  if (seen && file->size() == seen->size()) {
-    const auto differ = std::mismatch(file->begin(), file->end(), seen->begin());
-    text += ", first other byte at " + std::to_string(differ.first - file->begin());
-  }
-  return text;
-}
-
-testing::AssertionResult eachFileBeforeOrAfter(const StoreFiles& now, const StoreFiles& before,
-                                               const StoreFiles& after) {
-  std::set<std::string> names;
-  for (const StoreFiles* files : {&now, &before, &after}) {
-    for (const auto& entry : *files) {
-      names.insert(entry.first);
-    }
-  }
-  for (const std::string& name : names) {
-    const std::optional<std::string> found = fileIn(now, name);
-    if (found != fileIn(before, name) && found != fileIn(after, name)) {
-      return testing::AssertionFailure()
-             << name << " is " << describe(found, std::nullopt) << ", neither as before ("
-             << describe(fileIn(before, name), found) << ") nor as after ("
-             << describe(fileIn(after, name), found) << ")";
-    }
-  }
-  return testing::AssertionSuccess();
-}
 
 // The calls seen so far, one line each: the call's name, then its file.
 std::vector<std::string> tracedCalls(const std::filesystem::path& trace) {
@@ -147,11 +85,11 @@ testing::AssertionResult runSteps(PtySession& session, const std::vector<KeyStep
 
 // The first new-store question on the screen not answered yet, if any.
 std::optional<char> unansweredNewStore(const std::string& screen, const std::set<char>& answered) {
-  const std::size_t at = screen.find(newStoreLine);
-  if (at == std::string::npos || at + newStoreLine.size() >= screen.size()) {
+  const std::size_t at = screen.find(screens::newStoreCreated);
+  if (at == std::string::npos || at + screens::newStoreCreated.size() >= screen.size()) {
     return std::nullopt;
   }
-  const char store = screen[at + newStoreLine.size()];
+  const char store = screen[at + screens::newStoreCreated.size()];
   return answered.count(store) > 0 ? std::nullopt : std::optional(store);
 }
 
@@ -160,8 +98,8 @@ std::optional<char> unansweredNewStore(const std::string& screen, const std::set
 testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path& folder,
                                                      const std::set<char>& toBuild) {
   PtySession session;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    session.writeFile(entry.path().filename().string(), bytesOfFile(entry.path()));
+  for (const auto& [name, bytes] : snapshotOf(folder)) {
+    session.writeFile(name, bytes);
   }
   session.start();
   std::set<char> answered;
@@ -169,7 +107,7 @@ testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path
     std::optional<char> newStore;
     testing::AssertionResult shown = session.waitUntil([&] {
       newStore = unansweredNewStore(session.screenText(), answered);
-      return newStore || session.rowText(25).find(storePrompt) != std::string::npos;
+      return newStore || session.rowText(25).find(console::promptStoreNumber) != std::string::npos;
     });
     if (!shown) {
       return shown;
@@ -188,7 +126,7 @@ testing::AssertionResult nextStartReachesStorePrompt(const std::filesystem::path
 
 // The configured stores whose item files the operation makes but the
 // folder lacks.
-std::set<char> storesToBuild(const StoreFiles& now, const StoreFiles& after) {
+std::set<char> storesToBuild(const FileSnapshot& now, const FileSnapshot& after) {
   MemoryFiles files;
   if (const auto found = now.find(std::string(store::configurationFileName)); found != now.end()) {
     files.setBytes(found->first, found->second);
@@ -215,20 +153,20 @@ class KillRun {
   testing::AssertionResult learn() {
     PtySession session(tracedOptions({{"PANTRYKEEP_CALL_TRACE", trace().string()}}));
     session.writeFolder(operation_.folder);
-    before_ = storeFilesIn(session.dir());
+    before_ = storeFilesOf(snapshotOf(session.dir()));
     session.start();
     if (testing::AssertionResult led = runSteps(session, operation_.lead); !led) {
       return led;
     }
     if (!operation_.lead.empty()) {
       callsBefore_ = tracedCalls(trace()).size();
-      before_ = storeFilesIn(session.dir());
+      before_ = storeFilesOf(snapshotOf(session.dir()));
     }
     if (testing::AssertionResult done = runSteps(session, operation_.steps); !done) {
       return done;
     }
     calls_ = tracedCalls(trace());
-    after_ = storeFilesIn(session.dir());
+    after_ = storeFilesOf(snapshotOf(session.dir()));
     return testing::AssertionSuccess();
   }
 
@@ -245,8 +183,8 @@ class KillRun {
     if (const int status = session.waitForExit(); status != killedStatus) {
       return testing::AssertionFailure() << "the program was not killed; status " << status;
     }
-    const StoreFiles now = storeFilesIn(session.dir());
-    if (testing::AssertionResult whole = eachFileBeforeOrAfter(now, before_, after_); !whole) {
+    const FileSnapshot now = storeFilesOf(snapshotOf(session.dir()));
+    if (testing::AssertionResult whole = eachStoreFileBeforeOrAfter(now, before_, after_); !whole) {
       return whole;
     }
     return nextStartReachesStorePrompt(session.dir(), storesToBuild(now, after_));
@@ -263,8 +201,8 @@ class KillRun {
   TemporaryDirectory traceFolder_;
   std::size_t callsBefore_ = 0;
   std::vector<std::string> calls_;
-  StoreFiles before_;
-  StoreFiles after_;
+  FileSnapshot before_;
+  FileSnapshot after_;
 };
 
 }  // namespace
@@ -273,24 +211,29 @@ ScreenWait shows(std::string text) {
   return [text = std::move(text)](PtySession& session) { return session.waitForText(text); };
 }
 
-KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints) {
+KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints,
+                               KillShare share) {
   KillRun run(operation);
   if (testing::AssertionResult learnt = run.learn(); !learnt) {
     ADD_FAILURE() << "the operation did not run to its end: " << learnt.message();
     return {};
   }
   const std::vector<int> points = run.killPoints(spreadPoints);
+  int killed = 0;
   int failures = 0;
-  for (const int point : points) {
-    if (testing::AssertionResult survived = run.killAt(point); !survived) {
+  for (std::size_t i = static_cast<std::size_t>(share.index); i < points.size();
+       i += static_cast<std::size_t>(share.count)) {
+    ++killed;
+    if (testing::AssertionResult survived = run.killAt(points[i]); !survived) {
       if (++failures <= 3) {
-        ADD_FAILURE() << "killed before call " << point << " (" << run.call(point)
+        ADD_FAILURE() << "killed before call " << points[i] << " (" << run.call(points[i])
                       << "): " << survived.message();
       }
     }
   }
-  EXPECT_EQ(failures, 0) << "kill points that lost data, of " << points.size();
-  std::cout << points.size() << " kill points over " << run.operationCalls() << " file calls\n";
+  EXPECT_EQ(failures, 0) << "kill points that lost data, of " << killed;
+  std::cout << killed << " of " << points.size() << " kill points over " << run.operationCalls()
+            << " file calls\n";
   return {run.operationCalls(), static_cast<int>(points.size())};
 }
 

@@ -37,6 +37,13 @@ struct KillFigures {
   int killPoints = 0;
 };
 
+// One of `count` parts of the kill points, every count-th from `index`, so
+// the parts can run side by side.
+struct KillShare {
+  int index = 0;
+  int count = 1;
+};
+
 // Runs the operation once to learn its calls on the files of its folder,
 // then once for each chosen call, killed with SIGKILL just before it: every
 // call that opens, closes, syncs, renames, removes or cuts a file, the first
@@ -45,7 +52,8 @@ struct KillFigures {
 // operation or as after it, and the next start must reach the store prompt,
 // building again any store whose item file is not in place yet. Prints
 // the figures.
-KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100);
+KillFigures killAtSpreadPoints(const KilledOperation& operation, int spreadPoints = 100,
+                               KillShare share = {});
 
 // As many spread points as calls: a kill at every one.
 constexpr int everyCall = std::numeric_limits<int>::max();

@@ -32,7 +32,7 @@ class MemoryFiles::File : public platform::RecordFile {
 
   void write(int recordNumber, const platform::RecordBytes& bytes) override {
     checkRecordNumber(recordNumber);
-    owner_.noteWrite(name_, recordNumber);
+    owner_.log_.push_back("write " + name_ + " " + std::to_string(recordNumber));
     std::string& data = *content_;
     const std::size_t start = offset(recordNumber);
     if (data.size() < start + bytes.size()) {
@@ -66,9 +66,6 @@ class MemoryFiles::File : public platform::RecordFile {
 };
 
 std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string& name) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name, name);
-  }
   log_.push_back("open " + name);
   Content& content = files_[name];
   if (!content) {
@@ -89,9 +86,6 @@ platform::CreatedFile MemoryFiles::createTemporaryRecords() {
 bool MemoryFiles::exists(const std::string& name) { return files_.count(name) > 0; }
 
 std::string MemoryFiles::readText(const std::string& name) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot open " + name, name);
-  }
   auto file = files_.find(name);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, name + " not found");
@@ -101,9 +95,6 @@ std::string MemoryFiles::readText(const std::string& name) {
 }
 
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
-  if (auto fault = openFaults_.find(name); fault != openFaults_.end()) {
-    throw ProgramError(fault->second, "cannot write " + name, name);
-  }
   log_.push_back("writeText " + name);
   files_[name] = std::make_shared<std::string>(bytes);
 }
@@ -116,9 +107,6 @@ void MemoryFiles::remove(const std::string& name) {
 }
 
 void MemoryFiles::rename(const std::string& from, const std::string& to) {
-  if (renameFault_) {
-    throw ProgramError(*renameFault_, "cannot rename " + from);
-  }
   auto file = files_.find(from);
   if (file == files_.end()) {
     throw ProgramError(ErrorNumber::fileNotFound, from + " not found");
@@ -156,26 +144,6 @@ platform::RecordBytes MemoryFiles::record(const std::string& name, int recordNum
     bytes[i] = static_cast<std::uint8_t>(data[start + i]);
   }
   return bytes;
-}
-
-void MemoryFiles::failWrites(const std::string& name, int afterWrites, ErrorNumber number) {
-  writeFaults_[name] = WriteFault{afterWrites, number};
-}
-
-void MemoryFiles::failOpen(const std::string& name, ErrorNumber number) {
-  openFaults_[name] = number;
-}
-
-void MemoryFiles::failRename(ErrorNumber number) { renameFault_ = number; }
-
-void MemoryFiles::noteWrite(const std::string& name, int recordNumber) {
-  if (auto fault = writeFaults_.find(name); fault != writeFaults_.end()) {
-    if (fault->second.remaining == 0) {
-      throw ProgramError(fault->second.number, "cannot write " + name, name);
-    }
-    --fault->second.remaining;
-  }
-  log_.push_back("write " + name + " " + std::to_string(recordNumber));
 }
 
 }  // namespace pantrykeep::testsupport

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@
 
 namespace pantrykeep::testsupport {
 
-// Files kept as bytes by name, with a log of what was done to them and
-// faults a test can inject. An open file keeps its bytes when its name is
+// Files kept as bytes by name, with a log of what was done to them. An
+// open file keeps its bytes when its name is
 // removed or given to another file, as on a POSIX disk.
 class MemoryFiles : public platform::Files {
  public:
@@ -39,28 +38,14 @@ class MemoryFiles : public platform::Files {
   // How many files are open now.
   int openCount() const { return openCount_; }
 
-  // The next writes to `name` succeed `afterWrites` times, then fail.
-  void failWrites(const std::string& name, int afterWrites, platform::ErrorNumber number);
-  // Every open of `name` fails, e.g. a read-only folder.
-  void failOpen(const std::string& name, platform::ErrorNumber number);
-  void failRename(platform::ErrorNumber number);
-
  private:
   class File;
   friend class File;
-  struct WriteFault {
-    int remaining;
-    platform::ErrorNumber number;
-  };
-  void noteWrite(const std::string& name, int recordNumber);
 
   using Content = std::shared_ptr<std::string>;
 
   std::map<std::string, Content> files_;
   std::vector<std::string> log_;
-  std::map<std::string, WriteFault> writeFaults_;
-  std::map<std::string, platform::ErrorNumber> openFaults_;
-  std::optional<platform::ErrorNumber> renameFault_;
   int openCount_ = 0;
   int temporaryCount_ = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/main_menu.h"
+#include "console/prompt_line.h"
+#include "screens/new_store_dialog.h"
 #include "testsupport/item_file_bytes.h"
 #include "testsupport/test_items.h"
 
@@ -15,16 +18,21 @@ ProgramFolder colourStoreFolder() {
 
 // The question below the store list moves down with each store listed.
 testing::AssertionResult atStorePrompt(PtySession& session) {
-  return session.waitForTextInRow(25, "Enter Store Number or Press Esc to End Program");
+  return session.waitForTextInRow(25, console::promptStoreNumber);
 }
 
 testing::AssertionResult atMainMenu(PtySession& session) {
-  if (testing::AssertionResult shown =
-          session.waitForTextAt(6, 21, "Select one of the following :");
-      !shown) {
+  if (testing::AssertionResult shown = session.waitForTextAt(6, 21, app::mainMenuHeading); !shown) {
     return shown;
   }
-  return session.waitForTextAt(25, 1, "    Enter Program Selection 0-7");
+  return session.waitForTextAt(25, 1, console::promptProgramSelection);
+}
+
+// The blanks the question ends in show as nothing.
+testing::AssertionResult atNewStoreQuestion(PtySession& session) {
+  std::string_view question = screens::newStoreQuestion;
+  question.remove_suffix(question.size() - question.find_last_not_of(' ') - 1);
+  return session.waitForText(question);
 }
 
 testing::AssertionResult openStore(PtySession& session, char storeNumber) {

@@ -16,7 +16,7 @@ struct ReportFixture {
   TestDevices t;
   SnapshotKeyboard& keyboard = t.keyboard;
   console::Console& console = t.console;
-  store::StoreState state{t.files};
+  store::StoreState state{t.failing};
   reports::ReportContext context{console, state, t.printer};
 
   void openItems(const std::map<int, store::ItemRecord>& items,

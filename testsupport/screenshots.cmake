@@ -2,8 +2,8 @@
 # tests compare the committed screen pictures with what the program draws.
 set(SCREENSHOTS_DIR ${PROJECT_SOURCE_DIR}/docs/screenshots)
 
-add_executable(pantrykeep_screenshots testsupport/screenshots_main.cpp ${SCENE_SOURCES})
-target_link_libraries(pantrykeep_screenshots PRIVATE pantrykeep_core pantrykeep_pdf_core)
+add_executable(pantrykeep_screenshots testsupport/screenshots_main.cpp)
+target_link_libraries(pantrykeep_screenshots PRIVATE pantrykeep_test_support pantrykeep_pdf_core)
 target_compile_definitions(pantrykeep_tests PRIVATE
                            PANTRYKEEP_SCREENSHOTS_DIR="${SCREENSHOTS_DIR}")
 

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "platform/devices.h"
+#include "testsupport/failing_files.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/memory_printer.h"
 #include "testsupport/memory_speaker.h"
@@ -17,7 +18,9 @@ struct TestDevices {
   MemorySpeaker speaker;
   MemoryPrinter printer;
   MemoryFiles files;
-  platform::Devices devices{terminal, keyboard, speaker, printer, files};
+  // The files the devices use: a test fails one of their operations here.
+  FailingFiles failing{files};
+  platform::Devices devices{terminal, keyboard, speaker, printer, failing};
   console::Console console{terminal, keyboard, speaker};
 
   int toneCount() const { return static_cast<int>(speaker.tones.size()); }

@@ -23,7 +23,7 @@ std::string emptyStoreFile() {
   return testsupport::itemFileBytes({}, testsupport::storeRecord("STORE 1"));
 }
 
-TEST(ItemMaintenanceTerminal, AddedItemReachesTheItemFileAndF1Leaves) {
+TEST(ItemMaintenanceEndToEnd, AddedItemReachesTheItemFileAndF1Leaves) {
   PtySession session;
   session.start(
       {.configuration = testsupport::configuration(1, 1), .itemFiles = {{'1', emptyStoreFile()}}});

@@ -57,7 +57,7 @@ bool sameColors(const CellColors& cell, int foreground, int background) {
   return cell.foreground == foreground && cell.background == background;
 }
 
-TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
+TEST(ProgramEndToEnd, FirstRunConfiguresAndBuildsTheStore) {
   PtySession session;
   session.start();
   ASSERT_TRUE(session.waitForTextAt(3, 25, "P A N T R Y K E E P"));
@@ -82,7 +82,7 @@ TEST(EndToEnd, FirstRunConfiguresAndBuildsTheStore) {
 
 // Typed characters are stored as CP437 bytes and shown as their glyphs; one
 // the code page lacks is refused.
-TEST(EndToEnd, TypedCharactersGoThroughTheCodePage) {
+TEST(ProgramEndToEnd, TypedCharactersGoThroughTheCodePage) {
   PtySession session;
   session.start();
   ASSERT_TRUE(session.waitForText("Pantrykeep needs some additional"));
@@ -97,7 +97,7 @@ TEST(EndToEnd, TypedCharactersGoThroughTheCodePage) {
 
 // A store name holding an escape sequence and control bytes, as a damaged
 // or hand-edited file might.
-TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
+TEST(ProgramEndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
   const std::string itemFile =
       testsupport::itemFileBytes({}, testsupport::storeRecord("\x1b[2J\x01\x0d\x0a\x07\x82"));
   PtySession session;
@@ -109,7 +109,7 @@ TEST(EndToEnd, StoredBytesShowAsGlyphsAndNeverAsTerminalCommands) {
 
 // Many terminals send these for Home, End and F1 whatever their terminfo
 // entry says; unread, they wipe the entry and type their tail into it.
-TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
+TEST(ProgramEndToEnd, KeysInTheOtherCommonFormsStillEdit) {
   const std::pair<const char*, const char*> forms[] = {
       {"\x1b[1~", "\x1b[4~"}, {"\x1b[H", "\x1b[F"}, {"\x1b[7~", "\x1b[8~"}};
   for (const auto& [home, end] : forms) {
@@ -132,7 +132,7 @@ TEST(EndToEnd, KeysInTheOtherCommonFormsStillEdit) {
 
 // Terminals that honour the application keypad (PuTTY, macOS Terminal)
 // would send letters for the keypad's digits.
-TEST(EndToEnd, TheNumericKeypadTypesDigits) {
+TEST(ProgramEndToEnd, TheNumericKeypadTypesDigits) {
   PtySession session;
   session.start({.configuration = colourOneStore});
   ASSERT_TRUE(session.waitForText(newStoreQuestion));
@@ -148,7 +148,7 @@ TEST(EndToEnd, TheNumericKeypadTypesDigits) {
 }
 
 // With only eight colours bright white is light grey made bold.
-TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
+TEST(ProgramEndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
   struct Case {
     const char* term;
     int brightForeground;
@@ -176,7 +176,7 @@ TEST(EndToEnd, MainMenuIsBrightWhiteOnBlueWithAGreyPromptLine) {
 
 // F1 carries no text at the main menu, so it restarts like 0 does; at the
 // store prompt it is ignored, and the 1 after it still opens the store.
-TEST(EndToEnd, ZeroAndF1AtTheMainMenuRestart) {
+TEST(ProgramEndToEnd, ZeroAndF1AtTheMainMenuRestart) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.pressF(1);
@@ -191,7 +191,7 @@ TEST(EndToEnd, ZeroAndF1AtTheMainMenuRestart) {
   EXPECT_EQ(session.waitForExit(std::chrono::milliseconds(0)), -1) << "the program ended";
 }
 
-TEST(EndToEnd, EscapeAtTheStorePromptEndsOnAGreyOnBlackScreen) {
+TEST(ProgramEndToEnd, EscapeAtTheStorePromptEndsOnAGreyOnBlackScreen) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.pressEscape();
@@ -205,7 +205,7 @@ TEST(EndToEnd, EscapeAtTheStorePromptEndsOnAGreyOnBlackScreen) {
   EXPECT_TRUE(session.cursorVisible());
 }
 
-TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
+TEST(ProgramEndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     PtySession session;
@@ -223,7 +223,7 @@ TEST(EndToEnd, TerminationSignalsEndCleanlyAndLeaveTheScreen) {
 
 // A new store takes its place only once its dialog has ended, so the next
 // start builds it again and asks again.
-TEST(EndToEnd, EndingInTheNewStoreDialogLeavesTheFolderAsItWas) {
+TEST(ProgramEndToEnd, EndingInTheNewStoreDialogLeavesTheFolderAsItWas) {
   PtySession session;
   session.start({.configuration = colourOneStore});
   ASSERT_TRUE(session.waitForText(newStoreQuestion));
@@ -236,14 +236,14 @@ TEST(EndToEnd, EndingInTheNewStoreDialogLeavesTheFolderAsItWas) {
   EXPECT_EQ(names, std::vector<std::string>{"PKEEP.CFG"});
 }
 
-TEST(EndToEnd, ClosingTheTerminalEndsTheProgram) {
+TEST(ProgramEndToEnd, ClosingTheTerminalEndsTheProgram) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.hangUp();
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
-TEST(EndToEnd, ControlCAndControlBackslashEndLikeAnInterrupt) {
+TEST(ProgramEndToEnd, ControlCAndControlBackslashEndLikeAnInterrupt) {
   for (const char* key : {"\x03", "\x1c"}) {
     SCOPED_TRACE(static_cast<int>(key[0]));
     PtySession session;
@@ -257,7 +257,7 @@ TEST(EndToEnd, ControlCAndControlBackslashEndLikeAnInterrupt) {
 
 // Ctrl-S would otherwise stop the terminal's output until a Ctrl-Q that
 // few users know, as if the program had hung.
-TEST(EndToEnd, ControlSDoesNotFreezeTheScreen) {
+TEST(ProgramEndToEnd, ControlSDoesNotFreezeTheScreen) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.type("\x13");
@@ -265,7 +265,7 @@ TEST(EndToEnd, ControlSDoesNotFreezeTheScreen) {
   EXPECT_TRUE(atMainMenu(session));
 }
 
-TEST(EndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
+TEST(ProgramEndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
   PtySession session(PtyOptions{.term = "vt100"});
   ASSERT_TRUE(startAtStorePrompt(session, 0));
   session.type("1");
@@ -274,7 +274,7 @@ TEST(EndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
   EXPECT_FALSE(session.cellColors(6, 21).reverse);
 }
 
-TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
+TEST(ProgramEndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
   PtySession session;
   ASSERT_TRUE(startAtStorePrompt(session));
   session.resize(20, 70);
@@ -286,7 +286,7 @@ TEST(EndToEnd, ATooSmallTerminalWaitsAndGetsTheScreenBack) {
   ASSERT_TRUE(atMainMenu(session));
 }
 
-TEST(EndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
+TEST(ProgramEndToEnd, AProgramStartedTooSmallBeginsOnceTheTerminalGrows) {
   PtySession session(PtyOptions{.rows = 24, .columns = 80});
   session.start();
   ASSERT_TRUE(session.waitForText("needs at least 80 columns by 25 rows"));
@@ -308,7 +308,7 @@ testing::AssertionResult askToPrintTheMasterListing(PtySession& session) {
   return session.waitForText(testsupport::printerQuestion);
 }
 
-TEST(EndToEnd, PrintingAppendsToThePrinterFile) {
+TEST(ProgramEndToEnd, PrintingAppendsToThePrinterFile) {
   PtySession session;
   session.writeFile("LPT1.PRN", "EARLIER\f");
   ASSERT_TRUE(askToPrintTheMasterListing(session));
@@ -322,7 +322,7 @@ TEST(EndToEnd, PrintingAppendsToThePrinterFile) {
 
 // A directory in the printer file's place cannot be appended to, even by
 // root; once it is gone the report goes out.
-TEST(EndToEnd, APrinterThatCannotBeWrittenToIsNotReadyUntilFixed) {
+TEST(ProgramEndToEnd, APrinterThatCannotBeWrittenToIsNotReadyUntilFixed) {
   PtySession session;
   std::filesystem::create_directory(session.dir() / "LPT1.PRN");
   ASSERT_TRUE(askToPrintTheMasterListing(session));
