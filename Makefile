@@ -21,7 +21,7 @@ setup-test:
 setup-bench:
 	@scripts/setup.sh run test bench
 setup-fuzz:
-	@scripts/setup.sh run fuzz
+	@scripts/setup.sh run test fuzz
 
 # First configured without the tests, so `make run` needs none of their
 # packages; the first target that needs the tests switches them on.

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/pdf_tool_fixture.h"
 #include "platform/cp437_text.h"
 #include "testsupport/temporary_directory.h"
 #include "testsupport/test_items.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "pdf/paper.h"
-#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/pdf_tool_fixture.h"
 #include "platform/cp437_text.h"
 #include "testsupport/test_items.h"
 

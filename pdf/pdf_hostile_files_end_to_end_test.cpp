@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/pdf_tool_fixture.h"
 
 namespace pantrykeep::pdf {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/pdf_tool_fixture.h"
 #include "testsupport/test_items.h"
 
 namespace pantrykeep::pdf {

@@ -17,6 +17,3 @@ list(APPEND TEST_SOURCES
   pdf/printer_sheets_test.cpp
   pdf/since_last_test.cpp
 )
-list(APPEND END_TO_END_SUPPORT_SOURCES
-  pdf/pdf_tool_fixture.cpp
-)

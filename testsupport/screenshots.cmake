@@ -4,6 +4,7 @@ set(SCREENSHOTS_DIR ${PROJECT_SOURCE_DIR}/docs/screenshots)
 
 add_executable(pantrykeep_screenshots testsupport/screenshots_main.cpp)
 target_link_libraries(pantrykeep_screenshots PRIVATE pantrykeep_test_support pantrykeep_pdf_core)
+pantrykeep_target(pantrykeep_screenshots)
 target_compile_definitions(pantrykeep_tests PRIVATE
                            PANTRYKEEP_SCREENSHOTS_DIR="${SCREENSHOTS_DIR}")
 

@@ -1,5 +1,5 @@
-# What the unit tests, the end-to-end tests and the picture generator share,
-# the scripted scenes among it.
+# In-memory devices, test data and fixtures, shared by the unit tests, the
+# end-to-end tests, the fuzzers, the benchmarks and the picture generator.
 set(TEST_SUPPORT_SOURCES
   testsupport/durable_disk.cpp
   testsupport/failing_files.cpp
@@ -22,6 +22,7 @@ set(TEST_SUPPORT_SOURCES
 set(END_TO_END_SUPPORT_SOURCES
   testsupport/command_run.cpp
   testsupport/kill_points.cpp
+  testsupport/pdf_tool_fixture.cpp
   testsupport/printer_pipe.cpp
   testsupport/program_screens.cpp
   testsupport/pty_session.cpp

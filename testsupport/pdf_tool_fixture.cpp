@@ -1,4 +1,4 @@
-#include "pdf/pdf_tool_fixture.h"
+#include "testsupport/pdf_tool_fixture.h"
 
 #include <sstream>
 #include <utility>
