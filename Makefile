@@ -91,10 +91,11 @@ BENCH_DIR := build-release
 bench: setup-bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target pantrykeep pantrykeep_bench pantrykeep_session_figures \
-	  pantrykeep_pdf_figures
+	  pantrykeep_pdf_figures pantrykeep_web_figures
 	$(BENCH_DIR)/pantrykeep_bench
 	$(BENCH_DIR)/pantrykeep_session_figures $(BENCH_DIR)/pantrykeep
 	$(BENCH_DIR)/pantrykeep_pdf_figures $(BENCH_DIR)/pantrykeep-pdf
+	$(BENCH_DIR)/pantrykeep_web_figures
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZED_DIR) $(FUZZ_DIR) $(BENCH_DIR)

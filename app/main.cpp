@@ -1,9 +1,11 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/command_line.h"
 #include "app/standard_streams.h"
@@ -29,11 +31,24 @@ int runOnTerminal(const pantrykeep::app::RunOptions& options) {
   return end.exitStatus;
 }
 
+// A companion program holds the lock only while it writes a change, so a
+// start waits a moment for it before it takes the holder for a second copy.
+std::optional<pantrykeep::platform::FolderLock> takeFolderLock() {
+  constexpr auto patience = std::chrono::seconds(2);
+  constexpr auto retry = std::chrono::milliseconds(50);
+  const auto giveUp = std::chrono::steady_clock::now() + patience;
+  std::optional<pantrykeep::platform::FolderLock> lock;
+  while (!(lock = pantrykeep::platform::FolderLock::tryTake(".")) &&
+         std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(retry);
+  }
+  return lock;
+}
+
 // Two copies in one folder would overwrite each other's records, so the
 // second one leaves before it touches the terminal or any file.
 int runAlone(const pantrykeep::app::RunOptions& options) {
-  const std::optional<pantrykeep::platform::FolderLock> lock =
-      pantrykeep::platform::FolderLock::tryTake(".");
+  const std::optional<pantrykeep::platform::FolderLock> lock = takeFolderLock();
   if (!lock) {
     std::fprintf(stderr, "%s\n", pantrykeep::platform::folderInUseMessage);
     return 1;

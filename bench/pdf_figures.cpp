@@ -2,7 +2,6 @@
 // printed pages, one run of each in turn, and prints each figure with its
 // goal: the medians of the per-round ratios of wall time, the peak
 // resident memory and the bytes a page.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +28,18 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* peer = "/usr/lib/cups/filter/texttopdf";
 
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct Run {
   double ms = 0;
   double residentMib = 0;
 };
 
-// Runs the program with standard output to a file; its time and peak memory.
-Run runTimed(const std::vector<std::string>& arguments, const fs::path& output) {
+// Runs the program with standard output to a file and returns its time.
+double runTimed(const std::vector<std::string>& arguments, const fs::path& output) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) {
     argv.push_back(const_cast<char*>(argument.c_str()));
@@ -51,15 +55,24 @@ Run runTimed(const std::vector<std::string>& arguments, const fs::path& output) 
     _exit(127);
   }
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Run run{std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-          static_cast<double>(usage.ru_maxrss) / 1024};
+  waitpid(child, &status, 0);
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s failed\n", arguments.front().c_str());
     std::exit(1);
   }
-  return run;
+  return ms;
+}
+
+// A child forked from this process would count this process's pages in
+// its peak, since they are its own until the exec; GNU time, small when it
+// forks, reports the program's alone.
+Run runMeasured(const std::vector<std::string>& arguments, const fs::path& output) {
+  const fs::path peak = output.parent_path() / "peak.txt";
+  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", peak.string()};
+  timed.insert(timed.end(), arguments.begin(), arguments.end());
+  runTimed(timed, output);
+  return {runTimed(arguments, output), std::stod(readAll(peak)) / 1024};
 }
 
 // A full store's shopping list, some of it in code page 437's own letters,
@@ -93,11 +106,6 @@ double median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::size_t occurrences(const std::string& text, const std::string& what) {
   std::size_t count = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
@@ -125,10 +133,10 @@ Figures compare(const std::string& binary, int pages, int rounds, const fs::path
   std::ofstream(text, std::ios::binary) << pantrykeep::platform::utf8FromCp437(printed);
   std::vector<double> ratios, ms, peerMs, mib, peerMib;
   for (int round = 0; round < rounds; ++round) {
-    const Run a = runTimed({binary, printerFile.string(), "--paper", "a4", "-o", "-"},
-                           folder / "program.pdf");
+    const Run a = runMeasured({binary, printerFile.string(), "--paper", "a4", "-o", "-"},
+                              folder / "program.pdf");
     const Run b =
-        runTimed({peer, "1", "bench", "pages", "1", "", text.string()}, folder / "peer.pdf");
+        runMeasured({peer, "1", "bench", "pages", "1", "", text.string()}, folder / "peer.pdf");
     ratios.push_back(a.ms / b.ms);
     ms.push_back(a.ms);
     peerMs.push_back(b.ms);
@@ -150,6 +158,10 @@ int main(int argc, char** argv) {
   const Figures one = compare(binary, 1, rounds, folder.path());
   const Figures many = compare(binary, 200, rounds, folder.path());
   const Figures most = compare(binary, 2000, std::max(3, rounds / 5), folder.path());
+  // Into a file rather than standard output, saved all or nothing.
+  const Run intoFile = runMeasured({binary, (folder.path() / "P2000.PRN").string(), "--paper", "a4",
+                                    "-o", (folder.path() / "P2000.pdf").string()},
+                                   folder.path() / "told.txt");
   const double perPage = static_cast<double>(many.pdf.size()) / 200 / 1024;
   const std::size_t embedded = occurrences(many.pdf, "/FontFile2");
 
@@ -166,6 +178,8 @@ int main(int argc, char** argv) {
       "| | <= 8 MiB, flat | %s |\n",
       one.mib, many.mib, most.mib, one.peerMib, many.peerMib, most.peerMib,
       verdict(most.mib <= 8.0 && most.mib - one.mib < 0.5));
+  std::printf("| peak memory, 2000 pages into a file | %.1f MiB | | | <= 8 MiB, flat | %s |\n",
+              intoFile.residentMib, verdict(intoFile.residentMib - one.mib < 0.5));
   std::printf(
       "| size a page, 200 pages | %.2f KiB, the font embedded in %zu subsets | | | <= 1.2 KiB, "
       "one subset | %s |\n",

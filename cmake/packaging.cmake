@@ -1,7 +1,7 @@
 include(cmake/installed_files.cmake)
 
 # The installed programs; a new companion program joins this list.
-set(PANTRYKEEP_PROGRAMS pantrykeep pantrykeep-pdf)
+set(PANTRYKEEP_PROGRAMS pantrykeep pantrykeep-pdf pantrykeep-web)
 foreach(program ${PANTRYKEEP_PROGRAMS})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   set_property(GLOBAL APPEND PROPERTY PANTRYKEEP_INSTALLED_FILES ${CMAKE_INSTALL_BINDIR}/${program})

@@ -57,19 +57,20 @@ ProgramError tooManyPages(const ConversionRequest& request) {
 }
 
 struct Drawn {
-  std::string document;
   int pages = 0;
+  std::size_t printedLength = 0;
 };
 
-// Each sheet is drawn as it leaves the printer; the drawer starts with the
-// first, so an empty printer file loads no font.
-Drawn draw(std::string_view printed, const ConversionRequest& request,
-           const DrawerFactory& drawer) {
+// Each sheet is drawn as it leaves the printer, and the printer file is read
+// in pieces, so neither is held whole; the drawer starts with the first
+// sheet, so an empty printer file loads no font.
+Drawn draw(platform::Files& files, const ConversionRequest& request, std::size_t offset,
+           const ByteSink& send, const DrawerFactory& drawer) {
   std::unique_ptr<PageDrawer> pages;
   Drawn drawn;
-  feedPrinter(printed, [&](const Sheet& sheet) {
+  LinePrinter printer([&](const Sheet& sheet) {
     if (!pages) {
-      pages = drawer(request.paper);
+      pages = drawer(request.paper, send);
     }
     if (drawn.pages == maximumPages) {
       throw tooManyPages(request);
@@ -77,10 +78,16 @@ Drawn draw(std::string_view printed, const ConversionRequest& request,
     pages->draw(sheet);
     ++drawn.pages;
   });
+  const auto feed = [&printer](std::string_view piece) { printer.feed(piece); };
+  drawn.printedLength = files.readInPieces(request.printerFile, offset, feed);
+  if (const std::size_t start = startOfNew(drawn.printedLength, offset); start != offset) {
+    drawn.printedLength = files.readInPieces(request.printerFile, start, feed);
+  }
+  printer.finish();
   if (!pages) {
     throw nothingPrinted(request);
   }
-  drawn.document = pages->finish();
+  pages->finish();
   return drawn;
 }
 
@@ -97,20 +104,24 @@ Converted convertPrinterFile(platform::Files& files, const ConversionRequest& re
                              const ConversionOutputs& outputs) {
   const std::string output = outputFor(request);
   refuseToOverwrite(request, output);
-  const std::string printed = files.readText(request.printerFile);
   const std::string offsetFile = offsetFileFor(request.printerFile);
-  const OffsetChange offset{offsetFile, request.sinceLast ? readSavedOffset(files, offsetFile) : 0,
-                            printed.size()};
-  const Drawn drawn = draw(bytesSince(printed, offset.before), request, outputs.drawer);
+  const std::size_t before = request.sinceLast ? readSavedOffset(files, offsetFile) : 0;
+  // Standard output takes the document as it is made; a file gets it whole,
+  // saved all or nothing.
+  std::string document;
+  const ByteSink send =
+      output == "-" ? outputs.standardOutput
+                    : ByteSink([&document](std::string_view bytes) { document.append(bytes); });
+  const Drawn drawn = draw(files, request, before, send, outputs.drawer);
+  const OffsetChange offset{offsetFile, before, drawn.printedLength};
   if (output == "-") {
-    outputs.standardOutput(drawn.document);
     if (request.sinceLast) {
       saveOffset(files, offset.offsetFile, offset.after);
     }
   } else if (request.sinceLast) {
-    savePdfWithOffset(files, offset, output, drawn.document);
+    savePdfWithOffset(files, offset, output, document);
   } else {
-    files.writeText(output, drawn.document);
+    files.writeText(output, document);
   }
   return {output, drawn.pages};
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "pdf/page_drawer.h"
 #include "pdf/paper.h"
@@ -24,7 +22,7 @@ struct ConversionRequest {
 struct ConversionOutputs {
   DrawerFactory drawer;
   // Writes to standard output; throws a ProgramError when it cannot.
-  std::function<void(std::string_view)> standardOutput;
+  ByteSink standardOutput;
 };
 
 struct Converted {
@@ -36,6 +34,8 @@ std::string outputFor(const ConversionRequest& request);
 
 // Throws a ProgramError with a one-line message; a failure at any point
 // leaves the PDF and the offset as they were, or both as they would be.
+// Standard output gets the document as it is made, so a failure part-way
+// leaves it with the start of one.
 Converted convertPrinterFile(platform::Files& files, const ConversionRequest& request,
                              const ConversionOutputs& outputs);
 

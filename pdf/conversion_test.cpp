@@ -34,19 +34,21 @@ TEST(Conversion, WritesThePdfBesideThePrinterFileUnlessTold) {
 // A "PDF" that shows which sheets it was given: each one's first line.
 class FirstLines : public PageDrawer {
  public:
-  void draw(const Sheet& sheet) override { drawn_ += (sheet.empty() ? "" : sheet.front()) + "|"; }
-  std::string finish() override { return drawn_; }
+  explicit FirstLines(ByteSink send) : send_(std::move(send)) {}
+  void draw(const Sheet& sheet) override { send_((sheet.empty() ? "" : sheet.front()) + "|"); }
+  void finish() override {}
 
  private:
-  std::string drawn_;
+  ByteSink send_;
 };
 
 struct ConversionTest : ::testing::Test {
   testsupport::MemoryFiles files;
   ConversionRequest request = requestFor("LPT1.PRN");
   std::string standardOutput;
-  ConversionOutputs outputs{[](const Paper&) { return std::make_unique<FirstLines>(); },
-                            [this](std::string_view bytes) { standardOutput += bytes; }};
+  ConversionOutputs outputs{
+      [](const Paper&, const ByteSink& send) { return std::make_unique<FirstLines>(send); },
+      [this](std::string_view bytes) { standardOutput += bytes; }};
 
   Converted convert(platform::Files& through) {
     return convertPrinterFile(through, request, outputs);
@@ -81,6 +83,15 @@ TEST_F(ConversionTest, EachConversionTakesWhatWasPrintedSinceTheLast) {
   convert(files);
   EXPECT_EQ(standardOutput, "FOUR|");
   EXPECT_EQ(files.bytes("LPT1.OFS"), "19\n");
+}
+
+TEST_F(ConversionTest, APrinterFileEmptiedAndPrintedAnewIsTakenWhole) {
+  files.setBytes("LPT1.PRN", "ONE\fTWO\f");
+  convert(files);
+  files.setBytes("LPT1.PRN", "NEW\f");
+  EXPECT_EQ(convert(files).pages, 1);
+  EXPECT_EQ(pdf(), "NEW|");
+  EXPECT_EQ(files.bytes("LPT1.OFS"), "4\n");
 }
 
 TEST_F(ConversionTest, SaysWhyNothingWasConverted) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -27,10 +28,18 @@ using Surface = std::unique_ptr<cairo_surface_t, Releaser<cairo_surface_destroy>
 using Context = std::unique_ptr<cairo_t, Releaser<cairo_destroy>>;
 using FontFace = std::unique_ptr<cairo_font_face_t, Releaser<cairo_font_face_destroy>>;
 
+// Nothing may be thrown through cairo's C code.
 cairo_status_t appendToString(void* document, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(document)->append(reinterpret_cast<const char*>(data), length);
+  try {
+    static_cast<std::string*>(document)->append(reinterpret_cast<const char*>(data), length);
+  } catch (...) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
 }
+
+// cairo hands its bytes over a few at a time; they go on in pieces this big.
+constexpr std::size_t pieceSize = 64 * 1024;
 
 [[noreturn]] void failToDraw(const std::string& why) {
   throw platform::ProgramError(platform::ErrorNumber::deviceIo, "cannot draw the PDF: " + why);
@@ -92,8 +101,9 @@ class GridFont {
 
 class PdfDrawer : public PageDrawer {
  public:
-  explicit PdfDrawer(const Paper& paper)
-      : surface_(cairo_pdf_surface_create_for_stream(&appendToString, &document_, paper.width,
+  PdfDrawer(const Paper& paper, ByteSink send)
+      : send_(std::move(send)),
+        surface_(cairo_pdf_surface_create_for_stream(&appendToString, &made_, paper.width,
                                                      paper.height)),
         cr_(cairo_create(surface_.get())),
         grid_(placeGrid(paper)) {
@@ -120,20 +130,30 @@ class PdfDrawer : public PageDrawer {
     }
     cairo_show_glyphs(cr_.get(), glyphs_.data(), static_cast<int>(glyphs_.size()));
     cairo_show_page(cr_.get());
+    if (made_.size() >= pieceSize) {
+      sendMade();
+    }
   }
 
-  std::string finish() override {
+  void finish() override {
     cr_.reset();
     cairo_surface_finish(surface_.get());
-    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
-      failToDraw(cairo_status_to_string(cairo_surface_status(surface_.get())));
-    }
-    return std::move(document_);
+    sendMade();
   }
 
  private:
+  void sendMade() {
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+      failToDraw(cairo_status_to_string(cairo_surface_status(surface_.get())));
+    }
+    send_(made_);
+    made_.clear();
+  }
+
   GridFont font_;
-  std::string document_;
+  ByteSink send_;
+  // What cairo has made and the sink not yet taken.
+  std::string made_;
   Surface surface_;
   Context cr_;
   GridPlacement grid_;
@@ -143,8 +163,8 @@ class PdfDrawer : public PageDrawer {
 
 }  // namespace
 
-std::unique_ptr<PageDrawer> pdfDrawer(const Paper& paper) {
-  return std::make_unique<PdfDrawer>(paper);
+std::unique_ptr<PageDrawer> pdfDrawer(const Paper& paper, const ByteSink& send) {
+  return std::make_unique<PdfDrawer>(paper, send);
 }
 
 }  // namespace pantrykeep::pdf

@@ -39,5 +39,17 @@ TEST(PrinterSheets, LaysBytesOutAsALinePrinterDoes) {
   }
 }
 
+// A printer file is read in pieces, which may split a line or a CR LF.
+TEST(PrinterSheets, BytesFedOneAtATimeFillTheSameSheets) {
+  const std::string bytes = "AB\r\nCD\rX\n\f\fE" + std::string(90, 'y') + "\r\n\nF\f\r\n";
+  std::vector<Sheet> sheets;
+  LinePrinter printer([&sheets](const Sheet& sheet) { sheets.push_back(sheet); });
+  for (const char byte : bytes) {
+    printer.feed(std::string_view(&byte, 1));
+  }
+  printer.finish();
+  EXPECT_EQ(sheets, feedPrinter(bytes));
+}
+
 }  // namespace
 }  // namespace pantrykeep::pdf

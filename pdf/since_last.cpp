@@ -126,8 +126,8 @@ void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
   saveOffset(files, change.offsetFile, change.after);
 }
 
-std::string_view bytesSince(std::string_view printed, std::size_t offset) {
-  return offset > printed.size() ? printed : printed.substr(offset);
+std::size_t startOfNew(std::size_t printedLength, std::size_t offset) {
+  return offset > printedLength ? 0 : offset;
 }
 
 }  // namespace pantrykeep::pdf

@@ -27,8 +27,9 @@ struct OffsetChange {
 void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
                        const std::string& pdfName, const std::string& pdf);
 
-// What was printed after the offset; everything when the printer file is
-// now shorter than the offset, since then it was emptied and printed anew.
-std::string_view bytesSince(std::string_view printed, std::size_t offset);
+// Where what was printed after the offset starts in a printer file of this
+// length: at the offset, or at the start when the file is now shorter, since
+// then it was emptied and printed anew.
+std::size_t startOfNew(std::size_t printedLength, std::size_t offset);
 
 }  // namespace pantrykeep::pdf

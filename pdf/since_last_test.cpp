@@ -84,9 +84,9 @@ TEST(SinceLast, APendingOffsetHoldsOnlyWhileItsPdfIsThere) {
 }
 
 TEST(SinceLast, StartsAgainWhenThePrinterFileWasEmptied) {
-  EXPECT_EQ(bytesSince("old\fnew\f", 4), "new\f");
-  EXPECT_EQ(bytesSince("old\f", 4), "");
-  EXPECT_EQ(bytesSince("new\f", 9), "new\f");
+  EXPECT_EQ(startOfNew(8, 4), 4U);
+  EXPECT_EQ(startOfNew(4, 4), 4U);
+  EXPECT_EQ(startOfNew(4, 9), 0U);
 }
 
 }  // namespace

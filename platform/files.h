@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pantrykeep::platform {
 
@@ -42,6 +45,17 @@ class Files {
   virtual bool exists(const std::string& name) = 0;
   // Throws fileNotFound when missing.
   virtual std::string readText(const std::string& name) = 0;
+  // Hands the bytes from `from` to the end to `take` a piece at a time, so
+  // a file of any length is never held whole; `from` past the end hands
+  // nothing. Returns the file's length. Throws fileNotFound when missing.
+  virtual std::size_t readInPieces(const std::string& name, std::size_t from,
+                                   const std::function<void(std::string_view)>& take) {
+    const std::string text = readText(name);
+    if (from < text.size()) {
+      take(std::string_view(text).substr(from));
+    }
+    return text.size();
+  }
   // Creates or replaces the file with exactly these bytes.
   virtual void writeText(const std::string& name, const std::string& bytes) = 0;
   virtual void remove(const std::string& name) = 0;

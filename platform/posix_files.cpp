@@ -39,8 +39,8 @@ int openOrFail(const std::string& name, int flags) {
   return fd;
 }
 
-// Opened without waiting for a writer or a device, so a FIFO or a device
-// under a data file's name is refused instead of hanging the program.
+}  // namespace
+
 int openDataFile(const std::string& name, int flags) {
   Descriptor file(openOrFail(name, flags | O_NONBLOCK));
   struct stat status = {};
@@ -56,6 +56,8 @@ int openDataFile(const std::string& name, int flags) {
   }
   return file.release();
 }
+
+namespace {
 
 void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
   while (size > 0) {
@@ -248,22 +250,9 @@ bool PosixFiles::exists(const std::string& name) {
 }
 
 std::string PosixFiles::readText(const std::string& name) {
-  Descriptor file(openDataFile(name, O_RDONLY));
   std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t done = ::read(file.get(), buffer, sizeof buffer);
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done < 0) {
-      failWithSystemError("read", name);
-    }
-    if (done == 0) {
-      return text;
-    }
-    text.append(buffer, static_cast<std::size_t>(done));
-  }
+  readFileInPieces(name, 0, [&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 // Written beside the file and renamed over it, so a failed write leaves

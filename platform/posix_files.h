@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_stream.h"
 #include "platform/files.h"
 #include "platform/program_error.h"
 
@@ -13,6 +14,10 @@ ErrorNumber errorNumberFor(int systemError);
 // Throws the ProgramError for the system error in errno.
 [[noreturn]] void failWithSystemError(const std::string& operation, const std::string& name);
 
+// Opened without waiting for a writer or a device, so a FIFO or a device
+// under a data file's name is refused instead of hanging the program.
+int openDataFile(const std::string& name, int flags);
+
 // Files in the current directory, by the names given.
 class PosixFiles : public Files {
  public:
@@ -20,6 +25,10 @@ class PosixFiles : public Files {
   CreatedFile createTemporaryRecords() override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
+  std::size_t readInPieces(const std::string& name, std::size_t from,
+                           const std::function<void(std::string_view)>& take) override {
+    return readFileInPieces(name, from, take);
+  }
   void writeText(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;

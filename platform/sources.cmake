@@ -4,6 +4,7 @@ set(PLATFORM_BASE_SOURCES
   platform/cp437.cpp
   platform/cp437_text.cpp
   platform/data_folder.cpp
+  platform/file_stream.cpp
   platform/posix_files.cpp
   platform/utf8.cpp
 )
@@ -29,6 +30,7 @@ list(APPEND TEST_SOURCES
   platform/end_signals_test.cpp
   platform/error_meanings_test.cpp
   platform/file_printer_test.cpp
+  platform/file_stream_test.cpp
   platform/files_contract_test.cpp
   platform/folder_lock_end_to_end_test.cpp
   platform/folder_lock_test.cpp

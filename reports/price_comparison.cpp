@@ -1,7 +1,6 @@
 #include "reports/price_comparison.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "console/keyboard_entry.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
+#include "reports/lowest_price.h"
 #include "reports/printed_pages.h"
 #include "reports/report_output.h"
 #include "store/item_file.h"
@@ -24,11 +24,6 @@ constexpr std::string_view statusText = "  Price Comparison Report  ";
 constexpr std::string_view noFilesText = "NO FILES FOUND TO COMPARE";
 constexpr std::string_view returnText = "Press Any Key to Return to Main Menu";
 constexpr std::string_view lowestMarker = " <--";
-constexpr int positionCount = 4;
-
-// The sorted keys of each position of the store order: description, then
-// price text. A position that was not loaded, or has no item, holds none.
-using ComparisonLists = std::array<std::vector<std::string>, positionCount>;
 
 std::string comparisonTitle(const store::StoreState& state) {
   return console::titleLine({console::blanks(4), "Price Comparision Report  Store # ",
@@ -55,10 +50,8 @@ std::vector<std::string> loadStore(ReportContext& context, char storeNumber) {
 
 ComparisonLists loadStores(ReportContext& context, const store::StoreOrder& order) {
   ComparisonLists lists;
-  const bool third = order.numbers[2] != 0;
-  const bool fourth = third && order.numbers[3] != 0;
   for (int p = 0; p < positionCount; ++p) {
-    if ((p == 2 && !third) || (p == 3 && !fourth)) {
+    if (!isLoaded(order, p)) {
       continue;
     }
     lists[p] = loadStore(context, static_cast<char>('0' + order.numbers[p]));
@@ -85,57 +78,6 @@ void printHeading(ReportOutput& output, const ReportContext& context,
   output.text(names);
   output.lineFeed();
   output.endLine();
-}
-
-float priceOfKey(const std::string& key) {
-  return static_cast<float>(
-      console::numberValue(std::string_view(key).substr(store::descriptionWidth)));
-}
-
-// The first entry with the same 15 description characters; case and blanks count.
-std::optional<float> findPrice(const std::vector<std::string>& keys, std::string_view description) {
-  for (const std::string& key : keys) {
-    if (std::string_view(key).substr(0, store::descriptionWidth) == description) {
-      return priceOfKey(key);
-    }
-  }
-  return std::nullopt;
-}
-
-// Positions 1 and 2 always take part; positions 3 and 4 when they hold items.
-bool takesPart(const ComparisonLists& lists, int p) { return p < 2 || !lists[p].empty(); }
-
-struct ComparedLine {
-  std::array<float, positionCount> prices{};
-  // The position whose price carries the marker, 0 for none.
-  int lowestStore = 1;
-};
-
-// A price that was not found stays 0 and never becomes the lowest; the
-// first of equal lowest prices keeps the marker.
-ComparedLine compareEntry(const ComparisonLists& lists, const std::string& entry) {
-  ComparedLine line;
-  const std::string_view description = std::string_view(entry).substr(0, store::descriptionWidth);
-  line.prices[0] = priceOfKey(entry);
-  float lowest = line.prices[0];
-  for (int p = 1; p < positionCount; ++p) {
-    if (!takesPart(lists, p)) {
-      line.prices[p] = line.prices[0];
-      continue;
-    }
-    if (const std::optional<float> found = findPrice(lists[p], description)) {
-      line.prices[p] = *found;
-      if (*found < lowest) {
-        lowest = *found;
-        line.lowestStore = p + 1;
-      }
-    }
-  }
-  const float first = line.prices[0];
-  if (line.prices[1] == first && line.prices[2] == first && line.prices[3] == first) {
-    line.lowestStore = 0;
-  }
-  return line;
 }
 
 // A position that takes no part leaves its columns blank when a later one

@@ -1,7 +1,5 @@
 #include "reports/shopping_list.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +8,9 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "console/screen_frame.h"
-#include "platform/program_error.h"
 #include "reports/printed_pages.h"
 #include "reports/report_output.h"
+#include "reports/shopping_list_model.h"
 #include "store/record_loading.h"
 #include "store/store_state.h"
 
@@ -27,38 +25,18 @@ constexpr int listPauseColumn = 10;
 constexpr int totalsPauseColumn = 1;
 constexpr std::size_t amountIndent = 26;
 
-// Every product and sum is worked out in double and kept in single
-// precision; only the masks round to cents.
-// An amount beyond single precision (only a hand-edited item file can
-// hold such prices) is the arithmetic overflow error, not a wrong total.
-float single(double value) {
-  if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
-    throw platform::ProgramError(platform::ErrorNumber::overflow, "amount too large");
-  }
-  return static_cast<float>(value);
-}
-float product(float a, float b) { return single(static_cast<double>(a) * b); }
-
-struct Totals {
-  float taxFactor = 1;
-  float groceryTotal = 0;
-  float taxGroceryTotal = 0;
-};
-
 std::string listTitle(const store::StoreState& store) {
   return console::titleLine({console::blanks(16), "Shopping List   Store  ",
                              std::string(1, store.currentStoreNumber), console::blanks(2),
                              store.currentStoreName});
 }
 
-// The list of `keys` to `output`, taxable lines multiplied by `taxFactor`.
+// The list of `keys` to `output`, summed and taxed by `sums`.
 class ShoppingList {
  public:
   ShoppingList(ReportContext& context, Output output, std::vector<std::string> keys,
-               float taxFactor)
-      : context_(context), out_(context, output), keys_(std::move(keys)) {
-    totals_.taxFactor = taxFactor;
-  }
+               const ShoppingSums& sums)
+      : context_(context), out_(context, output), keys_(std::move(keys)), sums_(sums) {}
 
   void run() {
     if (!out_.toScreen()) {
@@ -95,11 +73,12 @@ class ShoppingList {
     for (const std::string& key : keys_) {
       const int itemNumber = store::itemNumberOfKey(key);
       context_.store.readRecord(itemNumber);
-      const float lineTotal = itemLine(itemNumber);
+      const ShoppingLine line = sums_.line(itemNumber, context_.store.currentRecord);
+      itemLine(line);
       if (out_.takeCancelRequest()) {
         return true;
       }
-      addToTotals(lineTotal);
+      sums_.add(line);
       if (out_.countItemLine()) {
         newPage(listPauseColumn);
       }
@@ -107,27 +86,17 @@ class ShoppingList {
     return false;
   }
 
-  float itemLine(int itemNumber) {
-    const store::ItemRecord& item = context_.store.currentRecord;
-    const bool taxable = item.taxable == 'Y';
-    const float lineTotal = product(static_cast<float>(item.quantity), item.price);
-    const float shown = taxable ? product(lineTotal, totals_.taxFactor) : lineTotal;
-    out_.text(console::formatWithMask(itemNumber, "###  "));
+  void itemLine(const ShoppingLine& line) {
+    const store::ItemRecord& item = line.item;
+    out_.text(console::formatWithMask(line.itemNumber, "###  "));
     out_.text(item.description);
     out_.text(console::blanks(3));
     out_.text(console::formatWithMask(item.row, "##   "));
     out_.text(console::formatWithMask(item.quantity, "##  "));
     out_.text(console::formatWithMask(item.price, "##.## "));
-    out_.text(console::formatWithMask(shown, "###.## "));
-    out_.text(taxable ? " T" : "  ");
+    out_.text(console::formatWithMask(line.shownTotal, "###.## "));
+    out_.text(line.taxable ? " T" : "  ");
     out_.endLine();
-    return lineTotal;
-  }
-
-  void addToTotals(float lineTotal) {
-    const bool taxable = context_.store.currentRecord.taxable == 'Y';
-    float& total = taxable ? totals_.taxGroceryTotal : totals_.groceryTotal;
-    total = single(static_cast<double>(total) + lineTotal);
   }
 
   void newPage(int pauseColumn) {
@@ -158,13 +127,10 @@ class ShoppingList {
   }
 
   void writeTotals() {
-    const float taxed = product(totals_.taxGroceryTotal, totals_.taxFactor);
-    const float listTotal = single(
-        static_cast<double>(totals_.taxGroceryTotal) * totals_.taxFactor + totals_.groceryTotal);
     out_.lineFeed();
-    amountLine("    GROCERY ", totals_.groceryTotal);
-    amountLine("TAX GROCERY ", taxed);
-    amountLine("      TOTAL ", listTotal);
+    amountLine("    GROCERY ", sums_.grocery());
+    amountLine("TAX GROCERY ", sums_.taxGrocery());
+    amountLine("      TOTAL ", sums_.listTotal());
   }
 
   void amountLine(std::string_view label, float amount) {
@@ -178,7 +144,7 @@ class ShoppingList {
   ReportOutput out_;
   std::vector<std::string> keys_;
   // Local to one run, so every run starts its sums from zero.
-  Totals totals_;
+  ShoppingSums sums_;
 };
 }  // namespace
 
@@ -186,10 +152,10 @@ void runShoppingList(ReportContext& context) {
   store::StoreState& store = context.store;
   console::drawFrame(context.console, listTitle(store));
   store.readRecord(store::storeRecordNumber);
-  const float taxFactor = single(static_cast<double>(store.currentRecord.price) / 100 + 1);
+  const ShoppingSums sums(store.currentRecord);
   std::vector<std::string> keys =
       store::loadSortedKeys(context.console, store, store.file(), store::LoadMode::shoppingList);
-  ShoppingList(context, chooseOutput(context.console), std::move(keys), taxFactor).run();
+  ShoppingList(context, chooseOutput(context.console), std::move(keys), sums).run();
 }
 
 }  // namespace pantrykeep::reports

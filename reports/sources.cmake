@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+  reports/lowest_price.cpp
   reports/master_listing.cpp
   reports/price_comparison.cpp
   reports/printed_pages.cpp
@@ -6,6 +7,7 @@ list(APPEND CORE_SOURCES
   reports/report_output.cpp
   reports/shopping_guide.cpp
   reports/shopping_list.cpp
+  reports/shopping_list_model.cpp
 )
 list(APPEND TEST_SOURCES
   reports/listings_end_to_end_test.cpp

@@ -66,6 +66,17 @@ bool exchangePass(std::vector<std::string>& keys, std::size_t gap, std::size_t l
   }
   return exchanged;
 }
+std::vector<std::string> collectKeys(StoreState& state, platform::RecordFile& source,
+                                     LoadMode mode) {
+  std::vector<std::string> keys;
+  for (int slot = 1; slot <= slotCount; ++slot) {
+    state.readRecord(source, slot);
+    if (wanted(state.currentRecord, mode)) {
+      keys.push_back(keyOf(state.currentRecord, slot, mode));
+    }
+  }
+  return keys;
+}
 }  // namespace
 
 std::string itemNumberText(int itemNumber) {
@@ -86,16 +97,9 @@ int itemNumberOfKey(const std::string& key) {
 
 std::vector<std::string> loadRecords(console::Console& console, StoreState& state,
                                      platform::RecordFile& source, LoadMode mode) {
-  std::vector<std::string> keys;
   console.labelColors();
   showMessage(console, readingMessage);
-  for (int slot = 1; slot <= slotCount; ++slot) {
-    state.readRecord(source, slot);
-    if (wanted(state.currentRecord, mode)) {
-      keys.push_back(keyOf(state.currentRecord, slot, mode));
-    }
-  }
-  return keys;
+  return collectKeys(state, source, mode);
 }
 
 void sortRecords(console::Console& console, std::vector<std::string>& keys) {
@@ -108,6 +112,13 @@ std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& s
                                         platform::RecordFile& source, LoadMode mode) {
   std::vector<std::string> keys = loadRecords(console, state, source, mode);
   sortRecords(console, keys);
+  return keys;
+}
+
+std::vector<std::string> sortedKeys(StoreState& state, platform::RecordFile& source,
+                                    LoadMode mode) {
+  std::vector<std::string> keys = collectKeys(state, source, mode);
+  shellSortKeys(keys);
   return keys;
 }
 

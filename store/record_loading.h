@@ -39,6 +39,8 @@ void sortRecords(console::Console& console, std::vector<std::string>& keys);
 // Both: the sorted keys of `source`.
 std::vector<std::string> loadSortedKeys(console::Console& console, StoreState& state,
                                         platform::RecordFile& source, LoadMode mode);
+// The same keys with no working messages, for a program without the screen.
+std::vector<std::string> sortedKeys(StoreState& state, platform::RecordFile& source, LoadMode mode);
 
 // The halving-gap shell sort, comparing unsigned bytes.
 void shellSortKeys(std::vector<std::string>& keys);
