@@ -33,6 +33,8 @@ CLI::App* describeExport(CLI::App& app, CommandLine& result) {
   command->add_option("-o,--output", options.outputFile, "CSV file; default standard output")
       ->type_name("FILE");
   command->add_flag("--on-list", options.onListOnly, "Only the items on the shopping list");
+  command->add_flag("--semicolon", options.semicolon,
+                    "Fields parted by semicolons, prices with a decimal comma");
   return command;
 }
 

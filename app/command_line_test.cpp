@@ -78,6 +78,8 @@ TEST(CommandLine, ExportAndImportTakeTheirStoreFileAndFlags) {
   EXPECT_EQ(exported.exportItems.storeNumber, 2);
   EXPECT_EQ(exported.exportItems.outputFile, "items.csv");
   EXPECT_TRUE(exported.exportItems.onListOnly);
+  EXPECT_FALSE(exported.exportItems.semicolon);
+  EXPECT_TRUE(parseCommandLine({"export", "2", "--semicolon"}, nullptr).exportItems.semicolon);
 
   const CommandLine imported = parseCommandLine({"import", "3", "-", "--replace"}, nullptr);
   EXPECT_EQ(imported.command, Command::importItems);

@@ -70,6 +70,22 @@ int runImport(const pantrykeep::spreadsheet::ImportOptions& options) {
   return pantrykeep::spreadsheet::runImport(options, files, takeLock, std::cin, std::cerr);
 }
 
+// Standard output may be a file whose last bytes only its close writes.
+int runExport(const pantrykeep::spreadsheet::ExportOptions& options) {
+  pantrykeep::platform::PosixFiles files;
+  const int status = pantrykeep::spreadsheet::runExport(options, files, std::cout, std::cerr);
+  if (status != 0 || !pantrykeep::spreadsheet::writesStandardOutput(options)) {
+    return status;
+  }
+  try {
+    pantrykeep::platform::closeStandardOutput();
+  } catch (const pantrykeep::platform::ProgramError& error) {
+    std::fprintf(stderr, "Error %d: %s\n", error.code(), error.what());
+    return 1;
+  }
+  return status;
+}
+
 // Every program of the family works in the same folder, so all find the same
 // files; a CSV named on the command line stays the caller's.
 void enterChosenDataFolder(pantrykeep::app::CommandLine& commandLine) {
@@ -90,11 +106,8 @@ int runCommand(pantrykeep::app::CommandLine commandLine) {
   enterChosenDataFolder(commandLine);
   using Command = pantrykeep::app::CommandLine::Command;
   switch (commandLine.command) {
-    case Command::exportItems: {
-      pantrykeep::platform::PosixFiles files;
-      return pantrykeep::spreadsheet::runExport(commandLine.exportItems, files, std::cout,
-                                                std::cerr);
-    }
+    case Command::exportItems:
+      return runExport(commandLine.exportItems);
     case Command::importItems:
       return runImport(commandLine.importItems);
     default:

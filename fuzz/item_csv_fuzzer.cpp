@@ -1,6 +1,6 @@
 // Any bytes as a spreadsheet to import into a stocked store, merged and
 // replacing. For every file accepted, the store's export imported again,
-// replacing, must give the same item file back.
+// replacing, must give the same item file back, with commas or semicolons.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,10 +34,13 @@ std::optional<std::string> imported(const std::string& fileBytes, std::string_vi
   return fileBytesOf(table);
 }
 
+// In both of its forms.
 void exportComesBack(const std::string& fileBytes) {
-  const std::string csv = itemCsv(itemTableOf(fileBytes), false);
-  if (imported(fileBytes, csv, true) != fileBytes) {
-    std::abort();
+  for (const char separator : {comma, semicolon}) {
+    const std::string csv = itemCsv(itemTableOf(fileBytes), false, separator);
+    if (imported(fileBytes, csv, true) != fileBytes) {
+      std::abort();
+    }
   }
 }
 

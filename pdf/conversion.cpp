@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "pdf/since_last.h"
+#include "platform/files.h"
 #include "platform/program_error.h"
 
 namespace pantrykeep::pdf {
@@ -22,16 +22,12 @@ ProgramError nothingPrinted(const ConversionRequest& request) {
                           : "nothing has been printed yet in " + name);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code unknown;
-  return a == b || std::filesystem::equivalent(a, b, unknown);
-}
-
 // Checked before anything is read, so a slip of -o cannot lose what was
 // printed, nor the offset overwrite the PDF.
-void refuseToOverwrite(const ConversionRequest& request, const std::string& output) {
+void refuseToOverwrite(platform::Files& files, const ConversionRequest& request,
+                       const std::string& output) {
   const std::string& printerFile = request.printerFile;
-  if (output != "-" && sameFile(printerFile, output)) {
+  if (output != "-" && files.sameFile(printerFile, output)) {
     throw ProgramError(ErrorNumber::badFileName,
                        "the PDF would overwrite the printer file " + printerFile);
   }
@@ -39,7 +35,8 @@ void refuseToOverwrite(const ConversionRequest& request, const std::string& outp
     return;
   }
   const std::string offsetFile = offsetFileFor(printerFile);
-  if (sameFile(printerFile, offsetFile) || (output != "-" && sameFile(offsetFile, output))) {
+  if (files.sameFile(printerFile, offsetFile) ||
+      (output != "-" && files.sameFile(offsetFile, output))) {
     throw ProgramError(ErrorNumber::badFileName,
                        "--since-last keeps its place in " + offsetFile +
                            ", which must be neither the printer file nor the PDF");
@@ -103,7 +100,7 @@ std::string outputFor(const ConversionRequest& request) {
 Converted convertPrinterFile(platform::Files& files, const ConversionRequest& request,
                              const ConversionOutputs& outputs) {
   const std::string output = outputFor(request);
-  refuseToOverwrite(request, output);
+  refuseToOverwrite(files, request, output);
   const std::string offsetFile = offsetFileFor(request.printerFile);
   const std::size_t before = request.sinceLast ? readSavedOffset(files, offsetFile) : 0;
   // Standard output takes the document as it is made; a file gets it whole,

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <utility>
 
+#include "platform/file_paths.h"
 #include "platform/program_error.h"
 
 namespace pantrykeep::platform {
@@ -22,29 +22,10 @@ namespace {
   throw ProgramError(number, "print to " + path + ": " + std::strerror(systemError));
 }
 
-std::string directoryOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
-}
-
-// Where a write would create the file: a symbolic link with nothing behind
-// it creates its target, which may lie in another folder.
-std::string creationPath(std::string path) {
-  constexpr int linkHops = 40;
-  for (int hop = 0; hop < linkHops; ++hop) {
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
-    if (length < 0) {
-      break;
-    }
-    const std::string link(target, static_cast<std::size_t>(length));
-    path = link.starts_with('/') ? link : directoryOf(path) + link;
-  }
-  return path;
-}
-
+// A symbolic link with nothing behind it creates its target, which may lie
+// in another folder.
 bool creatable(const std::string& path) {
-  return ::access(directoryOf(creationPath(path)).c_str(), W_OK | X_OK) == 0;
+  return ::access(folderOf(linkTarget(path)).c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace

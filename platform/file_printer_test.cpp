@@ -96,6 +96,21 @@ TEST(FilePrinter, ALinkWithNothingBehindItIsReadyOnlyWhereItsTargetCanBeMade) {
   }
 }
 
+// Named bare, the link's own folder is the current one, and its target is
+// found from there.
+TEST(FilePrinter, ABareLinkToAFolderNotThereYetIsReadyOnceTheFolderIs) {
+  TemporaryDirectory directory;
+  const testsupport::CurrentDirectory inside(directory.path());
+  std::filesystem::create_symlink("NODIR/LPT1.PRN", "LPT1.PRN");
+  FilePrinter printer("LPT1.PRN");
+  EXPECT_EQ(printer.status(), printerStatus::ioError);
+  std::filesystem::create_directory("NODIR");
+  EXPECT_EQ(printer.status(), 0);
+  std::size_t written = 0;
+  printer.write("LINE\r\n", written);
+  EXPECT_EQ(directory.readFile("NODIR/LPT1.PRN"), "LINE\r\n");
+}
+
 TEST(FilePrinter, AFullDiskIsOutOfPaper) {
   if (!std::filesystem::exists("/dev/full")) {
     GTEST_SKIP() << "no /dev/full";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,15 +34,18 @@ struct CreatedFile {
   std::unique_ptr<RecordFile> file;
 };
 
-// Files in the current directory. Every failure throws a ProgramError.
+// Files in the current directory. Every failure throws a ProgramError;
+// a replacement that is in place but could not be made durable throws a
+// NotDurableError.
 class Files {
  public:
   virtual ~Files() = default;
   // Opens for reading and writing, creating an empty file when missing.
   virtual std::unique_ptr<RecordFile> openRecords(const std::string& name) = 0;
-  // A new empty file under an unused name in the folder that no data
-  // file's name can take.
-  virtual CreatedFile createTemporaryRecords() = 0;
+  // A new empty file, to be renamed over `replacing`, under an unused name
+  // that no data file's name can take, in the folder of the file `replacing`
+  // names and with that file's mode, owner and group.
+  virtual CreatedFile createTemporaryRecords(const std::string& replacing) = 0;
   virtual bool exists(const std::string& name) = 0;
   // Throws fileNotFound when missing.
   virtual std::string readText(const std::string& name) = 0;
@@ -56,11 +60,20 @@ class Files {
     }
     return text.size();
   }
-  // Creates or replaces the file with exactly these bytes.
+  // As readText, or none when the file holds more than `limit` bytes.
+  virtual std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) = 0;
+  // Creates or replaces the file with exactly these bytes, all or nothing,
+  // keeping its mode; through a symbolic link, the file the link names.
   virtual void writeText(const std::string& name, const std::string& bytes) = 0;
+  // As writeText, but a pipe or a device there is written to as it is.
+  virtual void writeOutput(const std::string& name, const std::string& bytes) = 0;
   virtual void remove(const std::string& name) = 0;
-  // Replaces `to` atomically when it exists, and makes the change durable.
+  // Replaces `to` atomically when it exists (through a symbolic link, the
+  // file the link names), and makes the change durable.
   virtual void rename(const std::string& from, const std::string& to) = 0;
+  // Whether both names lead to one file, or, where none is there yet, to
+  // one place in one folder.
+  virtual bool sameFile(const std::string& first, const std::string& second) = 0;
 };
 
 }  // namespace pantrykeep::platform

@@ -130,11 +130,24 @@ const Case cases[] = {
        files.writeText("PKEEP.CFG", "second\r\n");
        EXPECT_EQ(files.readText("PKEEP.CFG"), "second\r\n");
      }},
+    {"TextIsReadUpToALimitOrNotAtAll",
+     [](Files& files) {
+       files.writeText("IN.CSV", "12345");
+       EXPECT_EQ(files.readTextUpTo("IN.CSV", 5), "12345");
+       EXPECT_EQ(files.readTextUpTo("IN.CSV", 4), std::nullopt);
+     }},
+    {"OneFileUnderAnySpellingOfItsName",
+     [](Files& files) {
+       files.writeText("ITEM1.DAT", "x");
+       EXPECT_TRUE(files.sameFile("./item1.dat", "ITEM1.DAT"));
+       EXPECT_TRUE(files.sameFile("ITEM2.DAT", "./ITEM2.DAT"));
+       EXPECT_FALSE(files.sameFile("ITEM1.DAT", "ITEM2.DAT"));
+     }},
     // A temporary file never takes a data file's name nor another's.
     {"TemporaryFilesAreNewEmptyAndNamedApart",
      [](Files& files) {
-       CreatedFile first = files.createTemporaryRecords();
-       CreatedFile second = files.createTemporaryRecords();
+       CreatedFile first = files.createTemporaryRecords("ITEM1.DAT");
+       CreatedFile second = files.createTemporaryRecords("ITEM1.DAT");
        EXPECT_NE(first.name, second.name);
        for (const std::string& name : {first.name, second.name}) {
          EXPECT_TRUE(name.size() == 12 && name.starts_with("~") && name.ends_with(".TMP")) << name;

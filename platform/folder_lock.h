@@ -10,7 +10,8 @@ constexpr const char* folderInUseMessage = "Pantrykeep is already running in thi
 
 // Held by the one program that works on the data files of a folder; every
 // command that writes them takes it first. The system drops it when the
-// process ends, however it ends, and it adds no file to the folder.
+// process ends, however it ends, and it adds no file to the folder. It
+// works in a folder one may write but not list.
 class FolderLock {
  public:
   // Nothing when another process holds the folder; a ProgramError when the
@@ -24,9 +25,12 @@ class FolderLock {
   ~FolderLock();
 
  private:
-  explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+  FolderLock(int name, int folder) : name_(name), folder_(folder) {}
 
-  int descriptor_;
+  // The socket bound to the folder's name, and the locked folder if it
+  // could be opened; -1 for none.
+  int name_;
+  int folder_;
 };
 
 }  // namespace pantrykeep::platform

@@ -1,35 +1,23 @@
 #include "platform/posix_files.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <random>
+#include <limits>
 #include <utility>
+
+#include "platform/descriptor.h"
+#include "platform/file_paths.h"
+#include "platform/whole_file.h"
 
 namespace pantrykeep::platform {
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 int openOrFail(const std::string& name, int flags) {
   const int fd = ::open(name.c_str(), flags | O_CLOEXEC, 0644);
@@ -59,68 +47,11 @@ int openDataFile(const std::string& name, int flags) {
 
 namespace {
 
-void writeAll(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
-  while (size > 0) {
-    const ssize_t done = ::pwrite(fd, bytes, size, offset);
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done <= 0) {
-      if (done == 0) {
-        errno = ENOSPC;
-      }
-      failWithSystemError("write", name);
-    }
-    bytes += done;
-    size -= static_cast<std::size_t>(done);
-    offset += done;
-  }
-}
-
-void syncOrFail(int fd, const std::string& name) {
-  if (::fsync(fd) != 0) {
-    failWithSystemError("sync", name);
-  }
-}
-
-// A rename is durable only once the directory holding it is synced. Some
-// file systems cannot sync a directory (EINVAL); there is nothing more to do.
-void syncCurrentDirectory() {
-  Descriptor directory(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
-    failWithSystemError("sync", ".");
-  }
-}
-
-void renameOrFail(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    failWithSystemError("rename", from + " to " + to);
-  }
-}
-
-// A new file of an unused name in the folder of `beside`, never an existing
-// file nor one a symbolic link points to; "~" and seven letters or digits,
-// ".TMP", which no data file's name can be.
-std::string createTemporaryFile(const std::string& beside, int& fd) {
-  const std::size_t slash = beside.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : beside.substr(0, slash + 1);
-  constexpr std::string_view letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-  for (int attempt = 1;; ++attempt) {
-    std::string name = folder + "~";
-    for (int i = 0; i < 7; ++i) {
-      name += letters[pick(random)];
-    }
-    name += ".TMP";
-    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      return name;
-    }
-    if (errno != EEXIST || attempt == 100) {
-      failWithSystemError("create", name);
-    }
-  }
+// One folder and one name there, told apart as a disk blind to case
+// would: a name the program keeps in capitals is the same in small letters.
+bool samePlace(const std::string& first, const std::string& second) {
+  return inOneFolder(first, second) &&
+         ::strcasecmp(baseNameOf(first).c_str(), baseNameOf(second).c_str()) == 0;
 }
 
 class PosixRecordFile : public RecordFile {
@@ -151,7 +82,7 @@ class PosixRecordFile : public RecordFile {
   }
 
   void write(int recordNumber, const RecordBytes& bytes) override {
-    writeAll(fd_.get(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+    writeAll(fd_.get(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
              offsetOf(recordNumber), name_);
   }
 
@@ -226,13 +157,21 @@ ErrorNumber errorNumberFor(int systemError) {
   }
 }
 
+void closeStandardOutput() {
+  if (std::fflush(stdout) != 0) {
+    failWithSystemError("write", "standard output");
+  }
+  Descriptor output(STDOUT_FILENO);
+  closeOrFail(output, "standard output");
+}
+
 std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
   return std::make_unique<PosixRecordFile>(name);
 }
 
-CreatedFile PosixFiles::createTemporaryRecords() {
-  int fd = -1;
-  const std::string name = createTemporaryFile("", fd);
+CreatedFile PosixFiles::createTemporaryRecords(const std::string& replacing) {
+  std::string name;
+  const int fd = createTemporaryFile(linkTarget(replacing), name);
   return {name, std::make_unique<PosixRecordFile>(name, fd)};
 }
 
@@ -250,26 +189,46 @@ bool PosixFiles::exists(const std::string& name) {
 }
 
 std::string PosixFiles::readText(const std::string& name) {
-  std::string text;
-  readFileInPieces(name, 0, [&text](std::string_view piece) { text.append(piece); });
-  return text;
+  return *readTextUpTo(name, std::numeric_limits<std::size_t>::max());
 }
 
-// Written beside the file and renamed over it, so a failed write leaves
-// the old file whole; the temporary file is removed only while it is ours.
-void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
-  int fd = -1;
-  const std::string temporary = createTemporaryFile(name, fd);
-  Descriptor file(fd);
-  try {
-    writeAll(file.get(), bytes.data(), bytes.size(), 0, temporary);
-    syncOrFail(file.get(), temporary);
-    renameOrFail(temporary, name);
-  } catch (const ProgramError&) {
-    ::unlink(temporary.c_str());
-    throw;
+std::optional<std::string> PosixFiles::readTextUpTo(const std::string& name, std::size_t limit) {
+  Descriptor file(openDataFile(name, O_RDONLY));
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t done = ::read(file.get(), buffer, sizeof buffer);
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done < 0) {
+      failWithSystemError("read", name);
+    }
+    if (done == 0) {
+      return text;
+    }
+    if (static_cast<std::size_t>(done) > limit - text.size()) {
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(done));
   }
-  syncCurrentDirectory();
+}
+
+void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
+  replaceWhole(linkTarget(name), bytes);
+}
+
+// A name that leads to neither a regular file nor a folder is a pipe or a
+// device, and the node stays.
+void PosixFiles::writeOutput(const std::string& name, const std::string& bytes) {
+  const std::string target = linkTarget(name);
+  struct stat status = {};
+  if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) {
+    return replaceWhole(target, bytes);
+  }
+  Descriptor file(openOrFail(target, O_WRONLY | O_NOCTTY));
+  writeAll(file.get(), bytes, streamed, target);
+  closeOrFail(file, target);
 }
 
 void PosixFiles::remove(const std::string& name) {
@@ -278,9 +237,25 @@ void PosixFiles::remove(const std::string& name) {
   }
 }
 
+// A link into another folder gets its file there, so the rename stays in
+// one folder and never crosses to another disk.
 void PosixFiles::rename(const std::string& from, const std::string& to) {
-  renameOrFail(from, to);
-  syncCurrentDirectory();
+  const std::string target = linkTarget(to);
+  if (!inOneFolder(from, target)) {
+    replaceWhole(target, readText(from));
+    return remove(from);
+  }
+  renameDurably(from, target);
+}
+
+bool PosixFiles::sameFile(const std::string& first, const std::string& second) {
+  const std::string one = linkTarget(first);
+  const std::string other = linkTarget(second);
+  struct stat oneStatus = {};
+  struct stat otherStatus = {};
+  return samePlace(one, other) ||
+         (::stat(one.c_str(), &oneStatus) == 0 && ::stat(other.c_str(), &otherStatus) == 0 &&
+          oneStatus.st_dev == otherStatus.st_dev && oneStatus.st_ino == otherStatus.st_ino);
 }
 
 }  // namespace pantrykeep::platform

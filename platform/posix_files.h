@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/file_stream.h"
@@ -17,21 +19,27 @@ ErrorNumber errorNumberFor(int systemError);
 // Opened without waiting for a writer or a device, so a FIFO or a device
 // under a data file's name is refused instead of hanging the program.
 int openDataFile(const std::string& name, int flags);
+// Writes what standard output holds and closes it, which may be the first
+// to tell that its bytes did not reach the disk.
+void closeStandardOutput();
 
 // Files in the current directory, by the names given.
 class PosixFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& name) override;
-  CreatedFile createTemporaryRecords() override;
+  CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
   std::size_t readInPieces(const std::string& name, std::size_t from,
                            const std::function<void(std::string_view)>& take) override {
     return readFileInPieces(name, from, take);
   }
+  std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
+  bool sameFile(const std::string& first, const std::string& second) override;
 };
 
 }  // namespace pantrykeep::platform

@@ -57,6 +57,13 @@ class ProgramError : public std::runtime_error {
   std::string file_;
 };
 
+// The file took its new place, but the folder holding it could not be
+// synced, so a power cut may still undo the change.
+class NotDurableError : public ProgramError {
+ public:
+  using ProgramError::ProgramError;
+};
+
 // Thrown by a device when a termination signal asks the program to end.
 struct EndRequested {};
 

@@ -4,9 +4,12 @@ set(PLATFORM_BASE_SOURCES
   platform/cp437.cpp
   platform/cp437_text.cpp
   platform/data_folder.cpp
+  platform/descriptor.cpp
+  platform/file_paths.cpp
   platform/file_stream.cpp
   platform/posix_files.cpp
   platform/utf8.cpp
+  platform/whole_file.cpp
 )
 list(APPEND CORE_SOURCES
   platform/color_mapping.cpp
@@ -29,6 +32,7 @@ list(APPEND TEST_SOURCES
   platform/data_folder_test.cpp
   platform/end_signals_test.cpp
   platform/error_meanings_test.cpp
+  platform/file_paths_test.cpp
   platform/file_printer_test.cpp
   platform/file_stream_test.cpp
   platform/files_contract_test.cpp
@@ -41,4 +45,5 @@ list(APPEND TEST_SOURCES
   platform/posix_files_test.cpp
   platform/terminal_matrix_end_to_end_test.cpp
   platform/utf8_test.cpp
+  platform/whole_file_test.cpp
 )

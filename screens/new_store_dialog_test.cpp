@@ -28,7 +28,7 @@ class NewStoreTest : public testsupport::StoreTest, protected testsupport::Sampl
   void buildStore(char number) {
     state.storeFile.reset();
     state.currentStoreNumber = number;
-    newStore.emplace(t.files);
+    newStore.emplace(t.files, store::itemFileName(number));
     t.files.setBytes(newStore->name(), built(number));
   }
   void runDialog(int storeCount) { runNewStoreDialog(t.console, state, *newStore, storeCount); }
@@ -153,7 +153,8 @@ TEST_F(NewStoreTest, SourceWithoutItemsGivesAnEmptyNamedStore) {
       devices.files.setBytes("ITEM4.DAT", *c.sourceFile);
     }
     store.currentStoreNumber = '3';
-    const store::ReplacementFile newStore(devices.files);
+    const store::ReplacementFile newStore(devices.files,
+                                          store::itemFileName(store.currentStoreNumber));
     devices.files.setBytes(newStore.name(), built('3'));
     devices.keyboard.typeLine(std::string(1, c.source));
     devices.keyboard.typeLine("Green Grocer");
@@ -184,7 +185,7 @@ TEST_F(NewStoreTest, MissingSourceOnTheRealDiskIsNotCreated) {
   testsupport::CurrentDirectory inDirectory(directory.path());
   platform::PosixFiles files;
   StoreState store(files);
-  const store::ReplacementFile newStore(files);
+  const store::ReplacementFile newStore(files, store::itemFileName(store.currentStoreNumber));
   directory.writeFile(newStore.name(), built('1'));
   t.keyboard.typeLine("2");
   t.keyboard.typeLine("Green Grocer");

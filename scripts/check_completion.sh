@@ -41,7 +41,7 @@ expect() {
 
 expect "export import" pantrykeep ""
 expect "--dir --help --printer --version" pantrykeep --
-expect "--dir --help --on-list --output" pantrykeep export --
+expect "--dir --help --on-list --output --semicolon" pantrykeep export --
 expect "--dir --help --replace" pantrykeep import 2 a.csv --
 expect "1 2 3" pantrykeep export ""
 expect "1 2 3" pantrykeep --printer x import ""

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "testsupport/command_run.h"
@@ -44,6 +45,24 @@ TEST(SpreadsheetCommandsEndToEnd, ExportThenImportGivesTheStoreBackAndNeverBesid
   EXPECT_EQ(session.readFile("ITEM1.DAT"), cornerShop);
   EXPECT_NE(session.readFile("a.csv").find("7,\"BEANS, GREEN\",1,Y,0.1,1,Y\r\n"), std::string::npos)
       << session.readFile("a.csv");
+}
+
+// The bytes of a small CSV wait in the output's buffer until its close.
+TEST(SpreadsheetCommandsEndToEnd, AnExportToAFullDiskFailsWithOneLine) {
+  if (!std::filesystem::exists("/dev/full")) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  testsupport::PtySession folder;
+  folder.writeFolder(
+      {.configuration = testsupport::configuration(1, 1),
+       .itemFiles = {
+           {'1', testsupport::itemFileBytes({}, testsupport::storeRecord("CORNER SHOP", 6.5F))}}});
+  const testsupport::CommandResult exported =
+      testsupport::runCommand({.arguments = {PANTRYKEEP_BINARY, "export", "1"},
+                               .directory = folder.dir(),
+                               .standardOutput = "/dev/full"});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.standardError, "Error 61: write standard output: No space left on device\n");
 }
 
 }  // namespace

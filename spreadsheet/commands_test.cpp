@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/posix_files.h"
+#include "platform/program_error.h"
 #include "store/configuration.h"
 #include "testsupport/memory_files.h"
 #include "testsupport/spreadsheet_sample.h"
@@ -212,12 +216,133 @@ TEST_F(SpreadsheetCommands, AFileThatCannotBeReadIsAOneLineError) {
   EXPECT_EQ(changes(), std::vector<std::string>{});
 }
 
-TEST(SpreadsheetCommandsOnDisk, ImportReadsANamedFileAndLeavesOnlyTheItemFile) {
+TEST_F(SpreadsheetCommands, ASemicolonExportComesBackByteForByte) {
+  ASSERT_EQ(exportStore({.storeNumber = 1, .outputFile = "", .semicolon = true}), 0);
+  EXPECT_NE(out.str().find("\r\n1;Milk;3;Y;1,29;2;Y\r\n"), std::string::npos) << out.str();
+  EXPECT_EQ(importText(out.str(), true), 0) << err.str();
+  EXPECT_EQ(files.bytes(itemFile), sampleFile());
+}
+
+TEST_F(SpreadsheetCommands, ASemicolonHeaderTakesADecimalCommaAndACommaHeaderDoesNot) {
+  EXPECT_EQ(importText("item;description;row;taxable;price;quantity;on_list\n"
+                       "1;Milk, whole;3;Y;1,35;2;Y\n"),
+            0)
+      << err.str();
+  store::ItemRecord milk = sampleItems().at(1);
+  milk.description = "Milk, whole    ";
+  milk.price = 1.35F;
+  EXPECT_EQ(files.record(itemFile, 1), milk.toBytes());
+  err.str("");
+  EXPECT_EQ(importText("item,description,row,taxable,price,quantity,on_list\n"
+                       "1,Milk,3,Y,\"1,35\",2,Y\n"),
+            1);
+  EXPECT_EQ(err.str(),
+            "Line 2, column 5 (price): \"1,35\" is not a number.\n"
+            "ITEM1.DAT was not changed.\n");
+}
+
+TEST_F(SpreadsheetCommands, AfterFiftyProblemsOnlyTheirNumberIsTold) {
+  std::string csv = "item,description,row,taxable,price,quantity,on_list\n";
+  for (int i = 0; i < 60; ++i) {
+    csv += "x\n";
+  }
+  EXPECT_EQ(importText(csv), 1);
+  const std::string told = err.str();
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 52);
+  EXPECT_NE(told.find("Line 51: 1 fields where the header has 7.\n"
+                      "... and 10 more problems.\n"
+                      "ITEM1.DAT was not changed.\n"),
+            std::string::npos)
+      << told;
+}
+
+TEST_F(SpreadsheetCommands, InputBeyondTheBoundIsRefusedWithOneLine) {
+  const std::string header = "item,description,row,taxable,price,quantity,on_list\n";
+  const std::string atBound = header + std::string(inputLimit - header.size(), '\n');
+  EXPECT_EQ(importText(atBound), 0) << err.str();
+  err.str("");
+  EXPECT_EQ(importText(atBound + "\n"), 1);
+  EXPECT_EQ(err.str(),
+            "Standard input holds more than 262144 bytes, more than a store's items can fill; "
+            "ITEM1.DAT was not changed.\n");
+  files.setBytes("BIG.CSV", atBound + "\n");
+  err.str("");
+  std::istringstream none;
+  EXPECT_EQ(runImport({.storeNumber = 1, .inputFile = "BIG.CSV"}, files, takeLock, none, err), 1);
+  EXPECT_TRUE(err.str().starts_with("BIG.CSV holds more than 262144 bytes")) << err.str();
+  EXPECT_EQ(files.bytes(itemFile), sampleFile());
+}
+
+// A full disk or a closed standard output must not pass for a written CSV.
+TEST_F(SpreadsheetCommands, AFailedWriteToStandardOutputIsOneLine) {
+  struct FullDisk : std::streambuf {
+    int overflow(int) override {
+      errno = ENOSPC;
+      return traits_type::eof();
+    }
+  } full;
+  std::ostream failing(&full);
+  EXPECT_EQ(runExport({.storeNumber = 1, .outputFile = "-"}, files, failing, err), 1);
+  EXPECT_EQ(err.str(), "Error 61: write standard output: No space left on device\n");
+}
+
+// Two stores configured on a real disk; store 1 holds the sample items.
+class SpreadsheetCommandsOnDisk : public ::testing::Test {
+ protected:
+  SpreadsheetCommandsOnDisk() {
+    configureStores(files, 2);
+    directory.writeFile(itemFile, sampleFile());
+  }
+
+  // The names in the folder, in order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
   testsupport::TemporaryDirectory directory;
-  testsupport::CurrentDirectory inside(directory.path());
+  testsupport::CurrentDirectory inside{directory.path()};
   platform::PosixFiles files;
-  configureStores(files, 1);
-  directory.writeFile(itemFile, sampleFile());
+};
+
+// Under every spelling, and before the file is there, a data file is the
+// data file.
+TEST_F(SpreadsheetCommandsOnDisk, ExportRefusesADataFileUnderAnyName) {
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink(itemFile, "LINK.CSV");
+  const std::string names[] = {"sub/../ITEM2.DAT", (directory.path() / "PKEEP.CFG").string(),
+                               "LINK.CSV", "./item1.dat", "sub/../LPT1.PRN"};
+  const std::string configuration = directory.readFile("PKEEP.CFG");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runExport({.storeNumber = 1, .outputFile = name}, files, out, err), 1);
+    EXPECT_EQ(err.str(), name + " is one of Pantrykeep's own files; export to another name.\n");
+  }
+  EXPECT_EQ(directory.readFile(itemFile), sampleFile());
+  EXPECT_EQ(directory.readFile("PKEEP.CFG"), configuration);
+  EXPECT_FALSE(std::filesystem::exists("ITEM2.DAT"));
+}
+
+TEST_F(SpreadsheetCommandsOnDisk, AFailedExportToAFileLeavesNoFile) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(runExport({.storeNumber = 1, .outputFile = "GONE/OUT.CSV"}, files, out, err), 1);
+  EXPECT_TRUE(err.str().starts_with("Error 53: create GONE/~")) << err.str();
+  if (std::filesystem::exists("/dev/full")) {
+    err.str("");
+    EXPECT_EQ(runExport({.storeNumber = 1, .outputFile = "/dev/full"}, files, out, err), 1);
+    EXPECT_EQ(err.str(), "Error 61: write /dev/full: No space left on device\n");
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"ITEM1.DAT", "PKEEP.CFG"}));
+}
+
+TEST_F(SpreadsheetCommandsOnDisk, ImportReadsANamedFileAndLeavesOnlyTheItemFile) {
   directory.writeFile("PRICES.CSV",
                       "\xEF\xBB\xBF"
                       "item,description,row,taxable,price,quantity,on_list\n"
@@ -230,12 +355,7 @@ TEST(SpreadsheetCommandsOnDisk, ImportReadsANamedFileAndLeavesOnlyTheItemFile) {
   EXPECT_EQ(directory.readFile(itemFile).substr(1, 15), "Oat milk       ");
   EXPECT_EQ(directory.readFile(itemFile).substr(platform::recordSize),
             sampleFile().substr(platform::recordSize));
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"ITEM1.DAT", "PKEEP.CFG", "PRICES.CSV"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"ITEM1.DAT", "PKEEP.CFG", "PRICES.CSV"}));
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // library does not.
 class CsvReader {
  public:
-  CsvReader() { csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI); }
+  explicit CsvReader(char separator) {
+    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser_, static_cast<unsigned char>(separator));
+    table_.separator = separator;
+  }
   ~CsvReader() { csv_free(&parser_); }
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
@@ -70,8 +74,17 @@ class CsvReader {
   bool betweenRecords_ = true;
 };
 
-bool needsQuotes(std::string_view field) {
-  return field.find_first_of(",\"\r\n") != std::string_view::npos ||
+char separatorOf(std::string_view text) {
+  const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
+  return firstLine.find(semicolon) != std::string_view::npos &&
+                 firstLine.find(comma) == std::string_view::npos
+             ? semicolon
+             : comma;
+}
+
+bool needsQuotes(std::string_view field, char separator) {
+  const char special[] = {separator, '"', '\r', '\n', '\0'};
+  return field.find_first_of(special) != std::string_view::npos ||
          (!field.empty() && (isBlank(field.front()) || isBlank(field.back())));
 }
 
@@ -87,16 +100,16 @@ CsvTable parseCsv(std::string_view text) {
   if (text.starts_with(byteOrderMark)) {
     text.remove_prefix(byteOrderMark.size());
   }
-  return CsvReader().read(text);
+  return CsvReader(separatorOf(text)).read(text);
 }
 
-std::string csvLine(const std::vector<std::string>& fields) {
+std::string csvLine(const std::vector<std::string>& fields, char separator) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) {
-      line += ',';
+      line += separator;
     }
-    line += needsQuotes(fields[i]) ? quoted(fields[i]) : fields[i];
+    line += needsQuotes(fields[i], separator) ? quoted(fields[i]) : fields[i];
   }
   return line + "\r\n";
 }

@@ -20,19 +20,25 @@ struct CsvFault {
   std::string rule;
 };
 
+// What parts the fields of a line: the comma, or the semicolon that
+// spreadsheets write where the decimal mark is a comma.
+constexpr char comma = ',';
+constexpr char semicolon = ';';
+
 // The records of a CSV text, up to a fault if there is one.
 struct CsvTable {
   std::vector<CsvRecord> records;
   std::optional<CsvFault> fault;
+  char separator = comma;
 };
 
 // Lines may end in LF, CR LF or CR. Blank lines are skipped, a UTF-8 byte
 // order mark is dropped, and blanks around a field not quoted are not part
-// of it.
-
+// of it. The fields are parted by semicolons when the first line has one
+// and no comma.
 CsvTable parseCsv(std::string_view text);
 
 // One CSV line ending in CR LF; a field is quoted only when it must be.
-std::string csvLine(const std::vector<std::string>& fields);
+std::string csvLine(const std::vector<std::string>& fields, char separator);
 
 }  // namespace pantrykeep::spreadsheet

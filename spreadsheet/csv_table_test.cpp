@@ -55,7 +55,7 @@ TEST(CsvTable, StopsAtBadQuotingWithItsLineAndColumn) {
 
 TEST(CsvTable, QuotesOnlyTheFieldsThatNeedItAndReadsThemBack) {
   const Fields fields = {"12", "Beans, green", "say \"hi\"", " lead", "two\r\nlines", "", "é"};
-  const std::string line = csvLine(fields);
+  const std::string line = csvLine(fields, comma);
   EXPECT_EQ(line, "12,\"Beans, green\",\"say \"\"hi\"\"\",\" lead\",\"two\r\nlines\",,é\r\n");
   const CsvTable table = parseCsv(line);
   ASSERT_EQ(table.records.size(), 1U);

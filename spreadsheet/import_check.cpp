@@ -82,9 +82,13 @@ std::optional<char> onListOf(std::string_view text) {
 // Checks one data line cell by cell, telling every rule it breaks.
 class LineCheck {
  public:
-  LineCheck(const CsvRecord& record, const ColumnFields& fields, std::map<int, int>& linesBySlot,
-            std::vector<std::string>& problems)
-      : record_(record), fields_(fields), linesBySlot_(linesBySlot), problems_(problems) {
+  LineCheck(const CsvRecord& record, const ColumnFields& fields, bool decimalComma,
+            std::map<int, int>& linesBySlot, std::vector<std::string>& problems)
+      : record_(record),
+        fields_(fields),
+        decimalComma_(decimalComma),
+        linesBySlot_(linesBySlot),
+        problems_(problems) {
     line_.line = record.line;
   }
 
@@ -128,7 +132,13 @@ class LineCheck {
 
   template <class Rule, class Value>
   void take(Column column, Rule rule, Value& into, std::string_view ruleText) {
-    if (const auto value = rule(cell(column))) {
+    takeFrom(cell(column), column, rule, into, ruleText);
+  }
+
+  template <class Rule, class Value>
+  void takeFrom(const std::string& text, Column column, Rule rule, Value& into,
+                std::string_view ruleText) {
+    if (const auto value = rule(text)) {
       into = *value;
     } else {
       breaks(column, ruleText);
@@ -138,11 +148,19 @@ class LineCheck {
   // A number cell is empty or one number as a whole, then meets its rule.
   template <class Rule, class Value>
   void takeNumber(Column column, Rule rule, Value& into, std::string_view ruleText) {
-    const std::string& text = cell(column);
+    const std::string text = numberText(cell(column));
     if (!text.empty() && !console::wholeNumberValue(text)) {
-      return breaks(column, "\"" + text + "\" is not a number");
+      return breaks(column, "\"" + cell(column) + "\" is not a number");
     }
-    take(column, rule, into, ruleText);
+    takeFrom(text, column, rule, into, ruleText);
+  }
+
+  // With semicolons between the fields, a comma is the decimal mark.
+  std::string numberText(std::string text) const {
+    if (decimalComma_) {
+      std::replace(text.begin(), text.end(), ',', '.');
+    }
+    return text;
   }
 
   void checkItem() {
@@ -183,6 +201,7 @@ class LineCheck {
 
   const CsvRecord& record_;
   const ColumnFields& fields_;
+  bool decimalComma_;
   std::map<int, int>& linesBySlot_;
   std::vector<std::string>& problems_;
   ImportLine line_;
@@ -205,7 +224,9 @@ CheckedImport checkImport(const CsvTable& table) {
         note(checked.problems, lineText(record.line),
              std::to_string(record.fields.size()) + " fields where the header has " +
                  std::to_string(columnNames.size()));
-      } else if (auto line = LineCheck(record, *fields, linesBySlot, checked.problems).run()) {
+      } else if (auto line = LineCheck(record, *fields, table.separator == semicolon, linesBySlot,
+                                       checked.problems)
+                                 .run()) {
         checked.lines.push_back(std::move(*line));
       }
     }

@@ -14,8 +14,8 @@ constexpr std::array<std::string_view, 7> columnNames = {
     "item", "description", "row", "taxable", "price", "quantity", "on_list"};
 
 // The header, the store record as the TAX line, then every slot in use (or
-// only those on the shopping list) in slot order.
-std::string itemCsv(const store::ItemTable& table, bool onListOnly);
+// only those on the shopping list) in slot order, parted by `separator`.
+std::string itemCsv(const store::ItemTable& table, bool onListOnly, char separator);
 
 // How a one-character flag shows: "Y", "N", or empty for a blank or any
 // other byte, which all read as "no".

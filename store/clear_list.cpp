@@ -33,7 +33,7 @@ void copyBytesAfterSlots(platform::RecordFile& from, platform::RecordFile& to) {
 // in-place clear would leave: all 360 slots, then the rest as it was.
 void clearListMarks(console::Console& console, StoreState& state) {
   console::showWorking(console, textColumn, clearingText);
-  ReplacementFile cleared(state.files);
+  ReplacementFile cleared(state.files, itemFileName(state.currentStoreNumber));
   for (int slot = 1; slot <= slotCount; ++slot) {
     state.readRecord(slot);
     if (!isEmptySlot(state.currentRecord)) {

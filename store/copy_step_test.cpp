@@ -87,7 +87,7 @@ TEST_F(CopyStepTest, CopyFormNamesTheStoreAndLeavesTheSourceAlone) {
   const std::string source = itemFileBytes({{2, milk}, {7, apples9}}, tax);
   t.files.setBytes("ITEM1.DAT", source);
   state.currentStoreNumber = '2';
-  const ReplacementFile newStore(t.files);
+  const ReplacementFile newStore(t.files, itemFileName(state.currentStoreNumber));
   t.files.setBytes(newStore.name(), itemFileBytes({}, storeRecord("STORE 2", 0)));
   {
     const auto sourceFile = openCopySource(state, '1', newStore);

@@ -38,7 +38,7 @@ std::optional<ReplacementFile> openStoreFile(console::Console& console, StoreSta
   if (state.storeFile) {
     return std::nullopt;
   }
-  ReplacementFile built(state.files);
+  ReplacementFile built(state.files, itemFileName(state.currentStoreNumber));
   buildNewItemFile(console, state, built.file());
   return built;
 }

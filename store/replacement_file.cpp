@@ -16,8 +16,9 @@ void replaceItemFile(StoreState& state, std::unique_ptr<platform::RecordFile> wr
   state.openStoreFile();
 }
 
-ReplacementFile::ReplacementFile(platform::Files& files) : files_(&files) {
-  platform::CreatedFile created = files.createTemporaryRecords();
+ReplacementFile::ReplacementFile(platform::Files& files, const std::string& replacing)
+    : files_(&files) {
+  platform::CreatedFile created = files.createTemporaryRecords(replacing);
   name_ = std::move(created.name);
   file_ = std::move(created.file);
 }

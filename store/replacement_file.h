@@ -21,7 +21,8 @@ void replaceItemFile(StoreState& state, std::unique_ptr<platform::RecordFile> wr
 // removed again and the folder is as it was.
 class ReplacementFile {
  public:
-  explicit ReplacementFile(platform::Files& files);
+  // Created beside the file it is to replace.
+  ReplacementFile(platform::Files& files, const std::string& replacing);
   ~ReplacementFile();
   ReplacementFile(ReplacementFile&& other) noexcept;
   ReplacementFile(const ReplacementFile&) = delete;

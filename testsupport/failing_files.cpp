@@ -107,7 +107,11 @@ void FailingFiles::noteSynced(DurableDisk::File file, platform::RecordFile& reco
 }
 
 void FailingFiles::syncFolder() {
-  step(FileOperation::sync, folderName);
+  try {
+    step(FileOperation::sync, folderName);
+  } catch (const platform::ProgramError& error) {
+    throw platform::NotDurableError(error.number(), error.what());
+  }
   if (tracking()) {
     disk_->folderSynced();
   }
@@ -119,9 +123,9 @@ std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::strin
   return std::make_unique<Records>(*this, name, fileNamed(name), std::move(inner));
 }
 
-platform::CreatedFile FailingFiles::createTemporaryRecords() {
+platform::CreatedFile FailingFiles::createTemporaryRecords(const std::string& replacing) {
   step(FileOperation::open, "~.TMP");
-  platform::CreatedFile created = inner_.createTemporaryRecords();
+  platform::CreatedFile created = inner_.createTemporaryRecords(replacing);
   const DurableDisk::File file = tracking() ? disk_->created(created.name) : -1;
   created.file = std::make_unique<Records>(*this, created.name, file, std::move(created.file));
   return created;
@@ -133,21 +137,44 @@ bool FailingFiles::exists(const std::string& name) {
 }
 
 std::string FailingFiles::readText(const std::string& name) {
+  stepsOfReading(name);
+  return inner_.readText(name);
+}
+
+std::optional<std::string> FailingFiles::readTextUpTo(const std::string& name, std::size_t limit) {
+  stepsOfReading(name);
+  return inner_.readTextUpTo(name, limit);
+}
+
+void FailingFiles::stepsOfReading(const std::string& name) {
   step(FileOperation::open, name);
   step(FileOperation::read, name);
   step(FileOperation::close, name);
-  return inner_.readText(name);
 }
 
 // Written beside the file, synced and renamed over it, as the real save
 // does: until the rename, any failing step leaves the old text whole.
 void FailingFiles::writeText(const std::string& name, const std::string& bytes) {
+  stepsOfSaving(name);
+  inner_.writeText(name, bytes);
+  noteSaved(name, bytes);
+}
+
+void FailingFiles::writeOutput(const std::string& name, const std::string& bytes) {
+  stepsOfSaving(name);
+  inner_.writeOutput(name, bytes);
+  noteSaved(name, bytes);
+}
+
+void FailingFiles::stepsOfSaving(const std::string& name) {
   for (const FileOperation operation :
-       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close}) {
+       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close,
+        FileOperation::rename}) {
     step(operation, name);
   }
-  step(FileOperation::rename, name);
-  inner_.writeText(name, bytes);
+}
+
+void FailingFiles::noteSaved(const std::string& name, const std::string& bytes) {
   if (tracking()) {
     disk_->saved(name, bytes);
   }
@@ -169,6 +196,12 @@ void FailingFiles::rename(const std::string& from, const std::string& to) {
     disk_->renamed(from, to);
   }
   syncFolder();
+}
+
+bool FailingFiles::sameFile(const std::string& first, const std::string& second) {
+  step(FileOperation::stat, first);
+  step(FileOperation::stat, second);
+  return inner_.sameFile(first, second);
 }
 
 }  // namespace pantrykeep::testsupport

@@ -80,12 +80,17 @@ class FailingFiles : public platform::Files {
 
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
   // Counted as an open of "~.TMP", since the name is made only then.
-  platform::CreatedFile createTemporaryRecords() override;
+  platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
+  std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // Counted as writeText.
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
+  // Counted as two stats.
+  bool sameFile(const std::string& first, const std::string& second) override;
 
  private:
   class Records;
@@ -93,12 +98,17 @@ class FailingFiles : public platform::Files {
   bool count(FileOperation operation, const std::string& name);
   // Counts the operation; throws when it is one to fail or the power cut.
   void step(FileOperation operation, const std::string& name);
+  void stepsOfReading(const std::string& name);
+  void stepsOfSaving(const std::string& name);
   bool matches(const Step& counted) const;
   bool isFaulted(const Step& counted);
   // The disk's file under the name, when the power cut is to come.
   DurableDisk::File fileNamed(const std::string& name);
   bool tracking() const { return disk_ && !cut_; }
   void noteSynced(DurableDisk::File file, platform::RecordFile& records);
+  void noteSaved(const std::string& name, const std::string& bytes);
+  // A failure here comes after the rename: the change is made, but not
+  // durable.
   void syncFolder();
 
   platform::Files& inner_;

@@ -1,6 +1,8 @@
 #include "testsupport/memory_files.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace pantrykeep::testsupport {
 
@@ -74,7 +76,7 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
   return std::make_unique<File>(*this, name, content);
 }
 
-platform::CreatedFile MemoryFiles::createTemporaryRecords() {
+platform::CreatedFile MemoryFiles::createTemporaryRecords(const std::string&) {
   std::string number = std::to_string(++temporaryCount_);
   const std::string name = "~" + std::string(7 - number.size(), '0') + number + ".TMP";
   log_.push_back("create " + name);
@@ -94,9 +96,21 @@ std::string MemoryFiles::readText(const std::string& name) {
   return *file->second;
 }
 
+std::optional<std::string> MemoryFiles::readTextUpTo(const std::string& name, std::size_t limit) {
+  std::string text = readText(name);
+  if (text.size() > limit) {
+    return std::nullopt;
+  }
+  return text;
+}
+
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
   log_.push_back("writeText " + name);
   files_[name] = std::make_shared<std::string>(bytes);
+}
+
+void MemoryFiles::writeOutput(const std::string& name, const std::string& bytes) {
+  writeText(name, bytes);
 }
 
 void MemoryFiles::remove(const std::string& name) {
@@ -144,6 +158,21 @@ platform::RecordBytes MemoryFiles::record(const std::string& name, int recordNum
     bytes[i] = static_cast<std::uint8_t>(data[start + i]);
   }
   return bytes;
+}
+
+bool MemoryFiles::sameFile(const std::string& first, const std::string& second) {
+  const auto plain = [](std::string_view name) {
+    if (name.starts_with("./")) {
+      name.remove_prefix(2);
+    }
+    return name;
+  };
+  const std::string_view one = plain(first);
+  const std::string_view other = plain(second);
+  return std::equal(one.begin(), one.end(), other.begin(), other.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
 }
 
 }  // namespace pantrykeep::testsupport

@@ -17,12 +17,17 @@ class MemoryFiles : public platform::Files {
  public:
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
   // Named ~0000001.TMP, ~0000002.TMP ...
-  platform::CreatedFile createTemporaryRecords() override;
+  platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
+  std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // No pipes or devices here: as writeText.
+  void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
+  // One name is one file here, whatever the case of its letters.
+  bool sameFile(const std::string& first, const std::string& second) override;
 
   // The bytes of a file; throws when it does not exist.
   const std::string& bytes(const std::string& name) const;
