@@ -42,6 +42,9 @@ class Files {
   virtual ~Files() = default;
   // Opens for reading and writing, creating an empty file when missing.
   virtual std::unique_ptr<RecordFile> openRecords(const std::string& name) = 0;
+  // As openRecords, but a symbolic link under the name is refused, not
+  // followed, so nothing is written to a file of another name.
+  virtual std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) = 0;
   // A new empty file, to be renamed over `replacing`, under an unused name
   // that no data file's name can take, in the folder of the file `replacing`
   // names and with that file's mode, owner and group.

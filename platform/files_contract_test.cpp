@@ -124,6 +124,15 @@ const Case cases[] = {
        EXPECT_FALSE(files.exists("ITEM3.DAT"));
        EXPECT_EQ(files.openRecords("ITEM3.DAT")->length(), 0);
      }},
+    {"RecordsRefusingLinksOpenAPlainFileAsOpenRecordsDoes",
+     [](Files& files) {
+       files.writeText("ITEM1.NEW", text(filled('L')));
+       EXPECT_EQ(files.openRecordsRefusingLinks("ITEM1.NEW")->read(1), filled('L'));
+       auto made = files.openRecordsRefusingLinks("ITEM2.NEW");
+       made->write(1, filled('M'));
+       made->sync();
+       EXPECT_EQ(files.readText("ITEM2.NEW"), text(filled('M')));
+     }},
     {"TextIsReplacedWhole",
      [](Files& files) {
        files.writeText("PKEEP.CFG", "first version, longer\r\n");

@@ -27,6 +27,7 @@ void closeStandardOutput();
 class PosixFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& name) override;
+  std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;

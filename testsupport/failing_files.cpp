@@ -119,7 +119,17 @@ void FailingFiles::syncFolder() {
 
 std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::string& name) {
   step(FileOperation::open, name);
-  std::unique_ptr<platform::RecordFile> inner = inner_.openRecords(name);
+  return counted(name, inner_.openRecords(name));
+}
+
+std::unique_ptr<platform::RecordFile> FailingFiles::openRecordsRefusingLinks(
+    const std::string& name) {
+  step(FileOperation::open, name);
+  return counted(name, inner_.openRecordsRefusingLinks(name));
+}
+
+std::unique_ptr<platform::RecordFile> FailingFiles::counted(
+    const std::string& name, std::unique_ptr<platform::RecordFile> inner) {
   return std::make_unique<Records>(*this, name, fileNamed(name), std::move(inner));
 }
 

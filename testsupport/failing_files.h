@@ -79,6 +79,8 @@ class FailingFiles : public platform::Files {
   bool failed() const { return failures_ > 0; }
 
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  // Counted as openRecords.
+  std::unique_ptr<platform::RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   // Counted as an open of "~.TMP", since the name is made only then.
   platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
@@ -102,6 +104,9 @@ class FailingFiles : public platform::Files {
   void stepsOfSaving(const std::string& name);
   bool matches(const Step& counted) const;
   bool isFaulted(const Step& counted);
+  // The opened file, its operations counted.
+  std::unique_ptr<platform::RecordFile> counted(const std::string& name,
+                                                std::unique_ptr<platform::RecordFile> inner);
   // The disk's file under the name, when the power cut is to come.
   DurableDisk::File fileNamed(const std::string& name);
   bool tracking() const { return disk_ && !cut_; }

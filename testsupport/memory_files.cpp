@@ -76,6 +76,11 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
   return std::make_unique<File>(*this, name, content);
 }
 
+std::unique_ptr<platform::RecordFile> MemoryFiles::openRecordsRefusingLinks(
+    const std::string& name) {
+  return openRecords(name);
+}
+
 platform::CreatedFile MemoryFiles::createTemporaryRecords(const std::string&) {
   std::string number = std::to_string(++temporaryCount_);
   const std::string name = "~" + std::string(7 - number.size(), '0') + number + ".TMP";

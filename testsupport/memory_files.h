@@ -16,6 +16,8 @@ namespace pantrykeep::testsupport {
 class MemoryFiles : public platform::Files {
  public:
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  // No links here: as openRecords.
+  std::unique_ptr<platform::RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   // Named ~0000001.TMP, ~0000002.TMP ...
   platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
