@@ -39,6 +39,7 @@ class FileReplacement : public Replacement {
   bool renamed_ = false;
 };
 
+// The same with all the bytes at hand.
 void replaceWhole(const std::string& path, std::string_view bytes);
 
 }  // namespace pantrykeep::platform
