@@ -34,6 +34,16 @@ struct CreatedFile {
   std::unique_ptr<RecordFile> file;
 };
 
+// A file being written a piece at a time to take the place of another.
+// Dropped before its commit, it leaves the old file as it was.
+class Replacement {
+ public:
+  virtual ~Replacement() = default;
+  virtual void write(std::string_view bytes) = 0;
+  // Puts what was written in place, all or nothing, as a whole text is.
+  virtual void commit() = 0;
+};
+
 // Files in the current directory. Every failure throws a ProgramError;
 // a replacement that is in place but could not be made durable throws a
 // NotDurableError.
@@ -68,6 +78,9 @@ class Files {
   // Creates or replaces the file with exactly these bytes, all or nothing,
   // keeping its mode; through a symbolic link, the file the link names.
   virtual void writeText(const std::string& name, const std::string& bytes) = 0;
+  // As writeText, with the bytes handed over in pieces, so a file of any
+  // length is never held whole.
+  virtual std::unique_ptr<Replacement> replaceInPieces(const std::string& name) = 0;
   // As writeText, but a pipe or a device there is written to as it is.
   virtual void writeOutput(const std::string& name, const std::string& bytes) = 0;
   virtual void remove(const std::string& name) = 0;

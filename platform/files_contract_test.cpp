@@ -139,6 +139,20 @@ const Case cases[] = {
        files.writeText("PKEEP.CFG", "second\r\n");
        EXPECT_EQ(files.readText("PKEEP.CFG"), "second\r\n");
      }},
+    {"TextInPiecesTakesThePlaceOfTheOldOnlyOnCommit",
+     [](Files& files) {
+       files.writeText("LPT1.pdf", "old");
+       std::unique_ptr<Replacement> dropped = files.replaceInPieces("LPT1.pdf");
+       dropped->write("lost");
+       dropped.reset();
+       EXPECT_EQ(files.readText("LPT1.pdf"), "old");
+       const std::unique_ptr<Replacement> replacement = files.replaceInPieces("LPT1.pdf");
+       replacement->write("new ");
+       replacement->write("text");
+       EXPECT_EQ(files.readText("LPT1.pdf"), "old");
+       replacement->commit();
+       EXPECT_EQ(files.readText("LPT1.pdf"), "new text");
+     }},
     {"TextIsReadUpToALimitOrNotAtAll",
      [](Files& files) {
        files.writeText("IN.CSV", "12345");

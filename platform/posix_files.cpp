@@ -220,6 +220,10 @@ void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
   replaceWhole(linkTarget(name), bytes);
 }
 
+std::unique_ptr<Replacement> PosixFiles::replaceInPieces(const std::string& name) {
+  return std::make_unique<FileReplacement>(linkTarget(name));
+}
+
 // A name that leads to neither a regular file nor a folder is a pipe or a
 // device, and the node stays.
 void PosixFiles::writeOutput(const std::string& name, const std::string& bytes) {

@@ -37,6 +37,7 @@ class PosixFiles : public Files {
   }
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  std::unique_ptr<Replacement> replaceInPieces(const std::string& name) override;
   void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;

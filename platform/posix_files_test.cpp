@@ -74,6 +74,18 @@ TEST_F(PosixFilesTest, AFailedTextWriteLeavesNoTraceBehind) {
   EXPECT_EQ(namesBut({"PKEEP.CFG"}), std::set<std::string>{});
 }
 
+TEST_F(PosixFilesTest, TextInPiecesLeavesNoTraceBehindUnlessCommitted) {
+  files.replaceInPieces("LPT1.pdf")->write("lost");
+  EXPECT_EQ(namesBut({}), std::set<std::string>{});
+  std::filesystem::create_directory(directory.path() / "LPT1.pdf");
+  std::unique_ptr<Replacement> replacement = files.replaceInPieces("LPT1.pdf");
+  replacement->write("x");
+  EXPECT_EQ(failureOf([&] { replacement->commit(); }), ErrorNumber::badFileMode);
+  replacement.reset();
+  EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "LPT1.pdf"));
+  EXPECT_EQ(namesBut({"LPT1.pdf"}), std::set<std::string>{});
+}
+
 // What stood under the old fixed temporary name, or any other, is left alone.
 TEST_F(PosixFilesTest, ASaveTouchesNoOtherFile) {
   ASSERT_EQ(::mkfifo((directory.path() / "PKEEP.CFG.TMP").c_str(), 0644), 0);

@@ -114,6 +114,27 @@ void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
   files_[name] = std::make_shared<std::string>(bytes);
 }
 
+namespace {
+
+class GatheredReplacement : public platform::Replacement {
+ public:
+  GatheredReplacement(platform::Files& files, std::string name)
+      : files_(files), name_(std::move(name)) {}
+  void write(std::string_view bytes) override { bytes_.append(bytes); }
+  void commit() override { files_.writeText(name_, bytes_); }
+
+ private:
+  platform::Files& files_;
+  std::string name_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Replacement> MemoryFiles::replaceInPieces(const std::string& name) {
+  return std::make_unique<GatheredReplacement>(*this, name);
+}
+
 void MemoryFiles::writeOutput(const std::string& name, const std::string& bytes) {
   writeText(name, bytes);
 }

@@ -24,6 +24,8 @@ class MemoryFiles : public platform::Files {
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // Gathers the pieces and writes them as one text on commit.
+  std::unique_ptr<platform::Replacement> replaceInPieces(const std::string& name) override;
   // No pipes or devices here: as writeText.
   void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
