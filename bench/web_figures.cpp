@@ -97,7 +97,7 @@ double tickToUpdateMs(const pantrykeep::testsupport::WebServerProcess& server) {
   otherPhone.open(server.keyedUrl("/store/1"));
   std::vector<double> times;
   for (int round = 0; round < tickRounds; ++round) {
-    const std::string button = "button.tick[data-item^=\"1 " + std::to_string(round + 1) + " \"]";
+    const std::string button = "button[value^=\"" + std::to_string(round + 1) + " \"]";
     const std::string seen =
         "return document.querySelectorAll('li.ticked').length == " + std::to_string(round + 1);
     const auto start = Clock::now();

@@ -28,8 +28,8 @@ void drawPicture(const std::string& pictureFile) {
   server.start();
   pantrykeep::testsupport::Browser phone(390, 844);
   phone.open(server.keyedUrl("/store/1"));
-  phone.click(".list li:nth-of-type(1) button.tick");
-  phone.click(".list li:nth-of-type(2) button.tick");
+  phone.click(".list li:nth-of-type(1) button");
+  phone.click(".list li:nth-of-type(2) button");
   if (!phone.waitUntil(tickedTwo)) {
     throw std::runtime_error("the ticks did not show");
   }

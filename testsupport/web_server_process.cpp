@@ -1,9 +1,12 @@
 #include "testsupport/web_server_process.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "testsupport/web_test_folder.h"
 
 namespace pantrykeep::testsupport {
 
@@ -44,6 +47,12 @@ std::string WebServerProcess::key() const {
   std::ifstream file(folder_ / "PKWEB.KEY");
   std::string key;
   std::getline(file, key);
+  return key;
+}
+
+std::string formItemOf(int slot, std::string_view description) {
+  std::string key = web::pageKeyText(keyOf('1', slot, description));
+  std::replace(key.begin(), key.end(), ' ', '+');
   return key;
 }
 

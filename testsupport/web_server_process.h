@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "testsupport/background_process.h"
 
@@ -36,5 +37,8 @@ class WebServerProcess {
   int port_;
   std::unique_ptr<BackgroundProcess> process_;
 };
+
+// An item of store 1 as the pages' forms post it.
+std::string formItemOf(int slot, std::string_view description);
 
 }  // namespace pantrykeep::testsupport

@@ -1,6 +1,7 @@
 #include "web/item_key.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "store/item_record.h"
 #include "store/store_state.h"
@@ -14,6 +15,19 @@ std::string itemKeyText(const ItemKey& key) {
   text += std::to_string(key.slot);
   text += ' ';
   text += hexText(key.description);
+  return text;
+}
+
+std::string pageKeyText(const ItemKey& key) {
+  // FNV-1a, kept to 24 bits: it only tells a slot's items apart, so it must
+  // stay the same from one build to the next, for changes kept offline.
+  std::uint32_t digest = 2166136261U;
+  for (const char byte : key.description) {
+    digest = (digest ^ static_cast<unsigned char>(byte)) * 16777619U;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%c %d %06x", key.store, key.slot,
+                static_cast<unsigned>(digest >> 8));
   return text;
 }
 

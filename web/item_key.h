@@ -29,6 +29,9 @@ using ChangeTime = std::int64_t;
 // "1 012 <hex of the description>", as the program's own files and the
 // page's forms carry it.
 std::string itemKeyText(const ItemKey& key);
+// "1 12 3fa91c", as the pages name an item: the store, the slot and a digest
+// of the description, a third of the bytes of the whole key.
+std::string pageKeyText(const ItemKey& key);
 // Reads one from the front of `text`, which then holds what follows;
 // none when it is no good key.
 std::optional<ItemKey> takeItemKey(std::string_view& text);

@@ -9,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "platform/end_signals.h"
 #include "platform/folder_lock.h"
+#include "platform/memory_arenas.h"
 #include "platform/network_addresses.h"
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
@@ -90,6 +91,8 @@ int serve(const StartOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before any thread starts.
+  pantrykeep::platform::shareOneHeap();
   const pantrykeep::web::StartRequest request =
       pantrykeep::web::parseStartOptions({argv + 1, argv + argc});
   if (request.text) {

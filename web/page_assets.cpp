@@ -16,19 +16,21 @@ h1 .store { font-weight: normal; }
 h2 { font-size: 1rem; margin: 1rem 0 0.25rem; color: var(--accent); }
 ul { list-style: none; margin: 0; padding: 0; }
 .list li, .entries li, .stores li { border-bottom: 1px solid var(--line); }
-.list form { margin: 0; }
 button { font: inherit; min-height: 3rem; min-width: 3rem; border-radius: 0.5rem;
   border: 1px solid var(--line); background: Canvas; color: CanvasText; padding: 0 0.75rem; }
-button.tick { display: grid; grid-template-columns: 2.5rem 1fr auto; grid-template-areas:
+.list button { display: grid; grid-template-columns: 2.5rem 1fr auto; grid-template-areas:
   "number desc total" "number qty total"; align-items: center; width: 100%; text-align: left;
   border: 0; background: none; padding: 0.5rem 0.25rem; min-height: 3.5rem; }
-.number { grid-area: number; color: #888; font-variant-numeric: tabular-nums; }
-.desc { grid-area: desc; font-weight: 600; overflow-wrap: anywhere; }
-.qty { grid-area: qty; font-size: 0.9rem; color: #888; }
-.total { grid-area: total; font-variant-numeric: tabular-nums; text-align: right; }
-.ticked .desc { text-decoration: line-through; font-weight: normal; }
-.ticked button.tick { opacity: 0.55; }
-.ticked .number::before { content: "\2713 "; color: var(--done); }
+.list i { font-style: normal; }
+.number, .list i:first-child { grid-area: number; color: #888; font-variant-numeric: tabular-nums; }
+.desc, .list b { grid-area: desc; font-weight: 600; overflow-wrap: anywhere; }
+.qty, .list i:nth-child(3) { grid-area: qty; font-size: 0.9rem; color: #888; }
+.total, .list i:last-child { grid-area: total; font-variant-numeric: tabular-nums;
+  text-align: right; }
+.ticked b { text-decoration: line-through; font-weight: normal; }
+.ticked button { opacity: 0.55; }
+.ticked i:first-child::before { content: "\2713 "; color: var(--done); }
+.legend { margin: 0.5rem 0 0; text-align: right; font-size: 0.9rem; color: #888; }
 .left { font-size: 1.1rem; margin: 0.25rem 0; }
 .totals { margin: 1rem 0 1rem auto; border-collapse: collapse; }
 .totals th { text-align: right; padding-right: 1rem; font-weight: normal; }
@@ -133,16 +135,26 @@ const std::string_view pageScript = R"js('use strict';
     showState();
   };
 
+  // A list button's value is its item in the form's store and the tick a tap asks for.
+  const tickButtons = (root) => root.querySelectorAll('button[name="t"]');
+  const tickOf = (button) => button.value.slice(0, button.value.lastIndexOf(' '));
+  const itemOf = (button) => button.form.elements.store.value + ' ' + tickOf(button);
+  const showTick = (button, ticked) => {
+    button.closest('li').classList.toggle('ticked', ticked);
+    button.setAttribute('aria-pressed', String(ticked));
+    button.value = tickOf(button) + (ticked ? ' 0' : ' 1');
+  };
+
   const markTick = (root, item, ticked) => {
-    for (const button of root.querySelectorAll('button.tick')) {
-      if (button.dataset.item !== item) continue;
-      button.closest('li').classList.toggle('ticked', ticked);
-      button.setAttribute('aria-pressed', String(ticked));
-      button.form.elements.ticked.value = ticked ? '0' : '1';
+    for (const button of tickButtons(root)) {
+      if (itemOf(button) === item) showTick(button, ticked);
     }
   };
 
   const applyPending = (root) => {
+    for (const button of tickButtons(root)) {
+      showTick(button, button.closest('li').classList.contains('ticked'));
+    }
     for (const change of loadPending()) {
       if (change.kind === 'tick') markTick(root, change.item, change.on);
     }
@@ -155,9 +167,11 @@ const std::string_view pageScript = R"js('use strict';
     // elements.item is the collection's own method, so the field is looked up by name.
     const item = fields.namedItem('item') && fields.namedItem('item').value;
     if (action === '/tick') {
-      const on = fields.ticked.value === '1';
-      markTick(document, item, on);
-      queueChange({kind: 'tick', item, on});
+      const button = event.submitter;
+      if (!button || button.name !== 't') return;
+      const on = button.value.endsWith(' 1');
+      markTick(document, itemOf(button), on);
+      queueChange({kind: 'tick', item: itemOf(button), on});
     } else if (action === '/list') {
       const on = fields.on.value === '1';
       const quantity = fields.quantity ? Number(fields.quantity.value) || 1 : 1;

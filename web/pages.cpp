@@ -1,5 +1,6 @@
 #include "web/pages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -47,21 +48,20 @@ std::string hiddenField(std::string_view name, std::string_view value) {
          "\">";
 }
 
+// The list page's one repeated part, kept small: the script derives the
+// rest, and the button's value tells a post without it the item and tick.
 std::string itemLine(const ListedLine& listed) {
   const reports::ShoppingLine& line = listed.line;
-  const std::string key = itemKeyText(listed.key);
-  std::string html = "<li class=\"item" + std::string(listed.ticked ? " ticked" : "") + "\">";
-  html += "<form method=\"post\" action=\"/tick\">" + hiddenField("item", key) +
-          hiddenField("ticked", listed.ticked ? "0" : "1");
-  html += "<button class=\"tick\" data-item=\"" + htmlEscaped(key) + "\" aria-pressed=\"" +
-          (listed.ticked ? "true" : "false") + "\">";
-  html += "<span class=\"number\">" + std::to_string(line.itemNumber) + "</span>";
-  html += "<span class=\"desc\">" + htmlText(line.item.description) + "</span>";
-  html += "<span class=\"qty\">" + std::to_string(line.item.quantity) + " &times; " +
-          masked(line.item.price, "###.##") + "</span>";
-  html += "<span class=\"total\">" + amount(line.shownTotal) +
-          (line.taxable ? " <abbr title=\"taxable\">T</abbr>" : "") + "</span>";
-  return html + "</button></form></li>";
+  std::string html = listed.ticked ? "<li class=\"ticked\">" : "<li>";
+  // The form carries the store.
+  html += "<button name=\"t\" value=\"" + pageKeyText(listed.key).substr(2) +
+          (listed.ticked ? " 0" : " 1") + "\">";
+  html += "<i>" + std::to_string(line.itemNumber) + "</i>";
+  html += "<b>" + htmlText(line.item.description) + "</b>";
+  html += "<i>" + std::to_string(line.item.quantity) + "\u00d7" +
+          masked(line.item.price, "###.##") + "</i>";
+  html += "<i>" + amount(line.shownTotal) + (line.taxable ? " T" : "") + "</i>";
+  return html + "</button>";
 }
 
 std::string rowHeading(int row) {
@@ -79,14 +79,19 @@ std::string itemLines(const StoreList& list) {
     }
     html += itemLine(listed);
   }
-  return html + (row ? "</ul>" : "<p>Nothing is on this list.</p>");
+  return row ? "<form method=\"post\" action=\"/tick\">" +
+                   hiddenField("store", storeNumberText(list.store)) + html + "</ul></form>"
+             : "<p>Nothing is on this list.</p>";
 }
 
 std::string totals(const StoreList& list) {
   const auto line = [](std::string_view label, float value) {
     return "<tr><th>" + std::string(label) + "</th><td>" + amount(value) + "</td></tr>";
   };
-  return "<table class=\"totals\">" + line("GROCERY", list.grocery) +
+  const bool taxed = std::any_of(list.lines.begin(), list.lines.end(),
+                                 [](const ListedLine& listed) { return listed.line.taxable; });
+  return std::string(taxed ? "<p class=\"legend\">T: taxable</p>" : "") +
+         "<table class=\"totals\">" + line("GROCERY", list.grocery) +
          line("TAX GROCERY", list.taxGrocery) + line("TOTAL", list.total) + "</table>";
 }
 
@@ -128,7 +133,7 @@ std::string itemEntry(const StoreItem& entry) {
   html += "<span class=\"desc\">" + htmlText(item.description) + "</span>";
   html += "<span class=\"row\">row " + std::to_string(item.row) + "</span>";
   html += "<span class=\"price\">" + masked(item.price, "###.##") + "</span>";
-  html += "<form method=\"post\" action=\"/list\">" + hiddenField("item", itemKeyText(entry.key));
+  html += "<form method=\"post\" action=\"/list\">" + hiddenField("item", pageKeyText(entry.key));
   if (onList) {
     html += hiddenField("on", "0") + "<span class=\"qty\">" + std::to_string(item.quantity) +
             " on list</span><button>Take off</button>";

@@ -24,6 +24,7 @@ pantrykeep_target(pantrykeep_web_core)
 
 # The HTTP side, the command line and the QR code.
 add_library(pantrykeep_web_server STATIC
+  platform/memory_arenas.cpp
   platform/network_addresses.cpp
   web/bounded_pool.cpp
   web/page_assets.cpp
@@ -50,6 +51,7 @@ if(PANTRYKEEP_TESTS)
 target_sources(pantrykeep_tests PRIVATE
   web/access_key_test.cpp
   web/change_queue_test.cpp
+  web/item_key_test.cpp
   web/list_keeper_test.cpp
   web/list_writer_test.cpp
   web/pages_test.cpp
@@ -66,7 +68,7 @@ add_library(pantrykeep_web_test_support STATIC
   testsupport/web_driver.cpp
   testsupport/web_server_process.cpp
 )
-target_link_libraries(pantrykeep_web_test_support PUBLIC pantrykeep_test_support
+target_link_libraries(pantrykeep_web_test_support PUBLIC pantrykeep_test_support pantrykeep_web_core
                       PkgConfig::HTTPLIB nlohmann_json::nlohmann_json)
 target_compile_definitions(pantrykeep_web_test_support PUBLIC
                            PANTRYKEEP_WEB_BINARY="$<TARGET_FILE:pantrykeep-web>")

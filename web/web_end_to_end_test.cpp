@@ -31,9 +31,9 @@ testsupport::ProgramFolder seededFolder() {
   return {.configuration = testsupport::configuration(0, 1), .itemFiles = {{'1', cornerShop}}};
 }
 
-constexpr const char* milkButton = R"(button.tick[data-item^="1 7 "])";
+constexpr const char* milkButton = R"(button[value^="7 "])";
 constexpr const char* milkTicked =
-    R"(return document.querySelector('button.tick[data-item^="1 7 "]').closest('li').classList.contains('ticked'))";
+    R"(return document.querySelector('button[value^="7 "]').closest('li').classList.contains('ticked'))";
 
 constexpr const char* shownAsWaiting = R"(const waiting = document.querySelector('.waiting');
     return waiting != null && waiting.textContent.includes('Pantrykeep is open on the computer'))";
@@ -81,7 +81,7 @@ TEST_F(WebEndToEnd, TheListShowsInAisleOrderWithItsTotals) {
   phone.open(server.keyedUrl("/store/1"));
   const nlohmann::json shown = phone.run(R"(
     const texts = (selector) => [...document.querySelectorAll(selector)].map(e => e.textContent);
-    return {rows: texts('#live h2'), items: texts('.list .desc'), totals: texts('.list .total'),
+    return {rows: texts('#live h2'), items: texts('.list b'), totals: texts('.list i:last-child'),
             sums: texts('.totals td'), left: document.querySelector('.left').textContent,
             scripts: document.scripts.length};)");
   EXPECT_EQ(shown["rows"], nlohmann::json({"Row 1", "Row 5"}));
@@ -138,7 +138,7 @@ TEST_F(WebEndToEnd, AChangeWhileTheScreenProgramRunsWaitsAndGoesInWhenItEnds) {
   EXPECT_TRUE(testsupport::endProgram(session));
   ASSERT_TRUE(waitForRecord(12, 'Y'));
   EXPECT_TRUE(phone.waitUntil("return document.querySelector('.waiting') == null"));
-  EXPECT_TRUE(phone.waitUntil(R"(return [...document.querySelectorAll('.list .desc')]
+  EXPECT_TRUE(phone.waitUntil(R"(return [...document.querySelectorAll('.list b')]
                                  .some(e => e.textContent == 'BREAD'))"));
 }
 

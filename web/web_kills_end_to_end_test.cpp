@@ -23,16 +23,6 @@ using Files = std::map<std::string, std::string>;
 constexpr const char* accessKey = "0123456789abcdef0123456789abcdef";
 constexpr int killedStatus = 128 + 9;
 
-std::string hexOf(std::string_view text) {
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (const char c : store::blankFilled(text, store::descriptionWidth)) {
-    hex += digits[static_cast<unsigned char>(c) >> 4];
-    hex += digits[static_cast<unsigned char>(c) & 15];
-  }
-  return hex;
-}
-
 // Every file of the folder by name; the times of the ticks, which differ
 // from run to run, left out.
 Files filesIn(const std::filesystem::path& folder) {
@@ -66,9 +56,11 @@ void seed(const testsupport::TemporaryDirectory& folder) {
 bool changeTheList(int port) {
   httplib::Client client("127.0.0.1", port);
   const httplib::Headers cookie = {{"Cookie", std::string("pkkey=") + accessKey}};
-  const auto putOn = client.Post("/list", cookie, "item=1+5+" + hexOf("BREAD") + "&on=1&quantity=2",
+  const auto putOn = client.Post("/list", cookie,
+                                 "item=" + testsupport::formItemOf(5, "BREAD") + "&on=1&quantity=2",
                                  "application/x-www-form-urlencoded");
-  const auto tick = client.Post("/tick", cookie, "item=1+3+" + hexOf("MILK") + "&ticked=1",
+  const auto tick = client.Post("/tick", cookie,
+                                "store=1&t=" + testsupport::formItemOf(3, "MILK").substr(2) + "+1",
                                 "application/x-www-form-urlencoded");
   return putOn && putOn->status == 303 && tick && tick->status == 303;
 }

@@ -99,14 +99,6 @@ struct BadRequest : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-ItemKey itemOfText(const std::string& text) {
-  std::string_view rest = text;
-  const std::optional<ItemKey> key = takeItemKey(rest);
-  if (!key || !takeWord(rest).empty()) {
-    throw BadRequest("no such item");
-  }
-  return *key;
-}
 }  // namespace
 
 class WebServer::Impl {
@@ -114,6 +106,9 @@ class WebServer::Impl {
   Impl(platform::Files& files, ListKeeper& keeper, ServerSettings settings)
       : files_(files), keeper_(keeper), settings_(std::move(settings)) {
     server_.new_task_queue = [] { return new BoundedPool(workerCount, waitingConnections); };
+    // A small page goes out in two writes; Nagle's wait for the first one's
+    // acknowledgement would hold the second back 40 ms.
+    server_.set_tcp_nodelay(true);
     server_.set_default_headers(safetyHeaders());
     server_.set_payload_max_length(largestBody);
     server_.set_read_timeout(readSeconds, 0);
@@ -256,8 +251,13 @@ class WebServer::Impl {
 
   void formRoutes() {
     server_.Post("/tick", [this](const httplib::Request& request, httplib::Response& response) {
-      const ItemKey item = itemOfText(request.get_param_value("item"));
-      keeper_.tick({item, request.get_param_value("ticked") == "1", now()});
+      // The tapped button's value: the item in the form's store and the
+      // tick it asks for.
+      const std::string tick = request.get_param_value("t");
+      const std::size_t last = tick.rfind(' ');
+      const ItemKey item =
+          itemOfText(request.get_param_value("store") + " " + tick.substr(0, last));
+      keeper_.tick({item, last != std::string::npos && tick.substr(last) == " 1", now()});
       response.set_redirect("/store/" + std::string(1, item.store), 303);
     });
     server_.Post("/list", [this](const httplib::Request& request, httplib::Response& response) {
@@ -307,6 +307,17 @@ class WebServer::Impl {
       throw BadRequest("a quantity is 1 to 99");
     }
     return static_cast<int>(*quantity);
+  }
+
+  // The item a page names, as its store's file holds it now.
+  ItemKey itemOfText(const std::string& text) {
+    const char store = configuredStore(text.substr(0, text.find(' ')));
+    for (const StoreItem& entry : storeItemsOf(files_, store)) {
+      if (pageKeyText(entry.key) == text) {
+        return entry.key;
+      }
+    }
+    throw BadRequest("no such item");
   }
 
   char configuredStore(const std::string& text) {
