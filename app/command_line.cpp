@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/standard_streams.h"
 #include "console/screen_frame.h"
 
 namespace pantrykeep::app {
@@ -87,6 +88,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments,
   if (arguments.empty()) {
     return result;
   }
+  // The parser may print; the commands read and write the streams too.
+  static const StandardStreams streams;
   CLI::App app;
   describe(app, result);
   const CLI::App* exportCommand = describeExport(app, result);

@@ -152,9 +152,6 @@ struct Operation {
   std::string_view option;
   Keys keys;
   bool writes = true;
-  // Whether all it writes is synced by its end. Item maintenance and
-  // Select Items write records in place and leave them to the kernel.
-  bool synced = true;
   Preparation prepare{};
 };
 
@@ -231,9 +228,7 @@ void expectDurable(const Operation& operation, int number, const Outcome& before
   });
   if (!cut.powerCut) {
     EXPECT_TRUE(cut.scriptEnded);
-    if (operation.synced) {
-      EXPECT_TRUE(eachStoreFileBeforeOrAfter(cut.durable, after.files, after.files));
-    }
+    EXPECT_TRUE(eachStoreFileBeforeOrAfter(cut.durable, after.files, after.files));
     return;
   }
   EXPECT_TRUE(eachStoreFileBeforeOrAfter(cut.durable, before.files, after.files));
@@ -302,8 +297,7 @@ std::vector<Operation> everyOperation() {
          }
          keys.pressEnter();
          keys.pressFunction(1);
-       },
-       true, false},
+       }},
       {"ChangeAnItem", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
@@ -312,8 +306,7 @@ std::vector<Operation> everyOperation() {
          keys.typeLine("1.5");
          keys.pressEnter();
          keys.pressFunction(1);
-       },
-       true, false},
+       }},
       {"DeleteAnItem", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
@@ -321,8 +314,7 @@ std::vector<Operation> everyOperation() {
          keys.press("D");
          keys.typeLine("Y");
          keys.pressFunction(1);
-       },
-       true, false},
+       }},
       {"ChangeTheStoreRecord", "1",
        [](ScriptedKeyboard& keys) {
          keys.type("1");
@@ -331,8 +323,7 @@ std::vector<Operation> everyOperation() {
          keys.typeLine("7");
          keys.pressEnter();
          keys.pressFunction(1);
-       },
-       true, false},
+       }},
       {"SelectItems", "2",
        [](ScriptedKeyboard& keys) {
          keys.type("2");
@@ -341,8 +332,7 @@ std::vector<Operation> everyOperation() {
          keys.typeLine("Y");
          keys.pressEnter();
          keys.pressFunction(1);
-       },
-       true, false},
+       }},
       // No colour monitor from now on; the restart ends at the store prompt.
       {"SetConfiguration", "9",
        [](ScriptedKeyboard& keys) {
@@ -352,22 +342,22 @@ std::vector<Operation> everyOperation() {
            keys.pressEnter();
          }
        }},
-      {"ClearTheList", "7", [](ScriptedKeyboard& keys) { keys.type("7YES\r"); }, true, true,
+      {"ClearTheList", "7", [](ScriptedKeyboard& keys) { keys.type("7YES\r"); }, true,
        unsortedStore},
-      {"RebuildTheMaster", "8", [](ScriptedKeyboard& keys) { keys.type("8YES\r"); }, true, true,
+      {"RebuildTheMaster", "8", [](ScriptedKeyboard& keys) { keys.type("8YES\r"); }, true,
        unsortedStore},
       {"NewStoreLeftEmpty", "",
        [](ScriptedKeyboard& keys) {
          keys.press(std::string(1, platform::keys::backspace));
          keys.pressEnter();
        },
-       true, true, withoutStoreTwo},
+       true, withoutStoreTwo},
       {"NewStoreCopied", "",
        [](ScriptedKeyboard& keys) {
          keys.pressEnter();
          keys.typeLine("NEW CORNER");
        },
-       true, true, withoutStoreTwo},
+       true, withoutStoreTwo},
   };
   operations.insert(operations.end(), std::begin(reports), std::end(reports));
   return operations;

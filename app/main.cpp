@@ -2,14 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "app/command_line.h"
+#include "app/standard_streams.h"
 #include "app/start_up.h"
 #include "platform/data_folder.h"
 #include "platform/folder_lock.h"
@@ -54,13 +53,9 @@ int runAlone(const pantrykeep::app::RunOptions& options) {
     std::fprintf(stderr, "%s\n", pantrykeep::platform::folderInUseMessage);
     return 1;
   }
-  try {
-    return runOnTerminal(options);
-  } catch (const std::runtime_error& error) {
-    // Only a terminal that cannot be used gets here, before anything is drawn.
-    std::fprintf(stderr, "pantrykeep: %s\n", error.what());
-    return 0;
-  }
+  // A terminal that cannot be used is refused before anything is drawn,
+  // with a ProgramError that says why.
+  return runOnTerminal(options);
 }
 
 // The import takes the folder's lock as the screen program does, and holds

@@ -265,17 +265,6 @@ TEST(ProgramEndToEnd, ControlSDoesNotFreezeTheScreen) {
   EXPECT_TRUE(atMainMenu(session));
 }
 
-TEST(ProgramEndToEnd, ATerminalThatCannotPlaceTheCursorIsRefused) {
-  for (const char* term : {"dumb", "no-such-terminal"}) {
-    SCOPED_TRACE(term);
-    PtySession session(PtyOptions{.term = term});
-    session.start({.configuration = colourOneStore});
-    EXPECT_EQ(session.waitForExit(), 0);
-    EXPECT_TRUE(session.waitForText("pantrykeep: the terminal cannot be used"));
-    EXPECT_FALSE(std::filesystem::exists(session.dir() / "ITEM1.DAT"));
-  }
-}
-
 TEST(ProgramEndToEnd, ATerminalWithoutColoursShowsThePromptLineReversed) {
   PtySession session(PtyOptions{.term = "vt100"});
   ASSERT_TRUE(startAtStorePrompt(session, 0));

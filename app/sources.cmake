@@ -31,3 +31,6 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
 endif()
 set_source_files_properties(app/command_line.cpp PROPERTIES
                             COMPILE_DEFINITIONS PANTRYKEEP_GIT_VERSION="${PANTRYKEEP_GIT_VERSION}")
+# The command line's parser and the commands' streams come with <iostream>.
+set_source_files_properties(app/command_line.cpp app/main.cpp PROPERTIES
+  COMPILE_OPTIONS "-include;${PROJECT_SOURCE_DIR}/app/standard_streams.h")

@@ -1,6 +1,7 @@
-// Drives the built program and the peer, `dialog --msgbox`, in the same
-// kind of pseudo-terminal, alternating one run of each, and prints each
-// figure as the ratio of the medians.
+// Drives the built program and its peers, `dialog --msgbox` and `less` on
+// the same text as the program's report pages, in the same kind of
+// pseudo-terminal, alternating one run of each, and prints each figure as
+// the ratio of the medians.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/full_store.h"
@@ -78,9 +80,8 @@ void endWithEscape(PtySession& session, Run& run) {
   run.residentMib = static_cast<double>(session.peakResidentKib()) / 1024.0;
 }
 
-Run runProgram(const std::string& binary) {
-  PtySession session(PtyOptions{.binary = binary});
-  // Written before the clock starts.
+// Nine full stores, written before the clock starts.
+void writeNineStores(const PtySession& session) {
   pantrykeep::testsupport::MemoryFiles files;
   pantrykeep::store::writeConfiguration(files, pantrykeep::bench::nineStores());
   session.writeFile(pantrykeep::store::configurationFileName,
@@ -89,14 +90,23 @@ Run runProgram(const std::string& binary) {
     session.writeFile("ITEM" + std::to_string(store) + ".DAT",
                       pantrykeep::bench::fullStoreBytes(store));
   }
-  Run run;
-  const auto start = Clock::now();
-  session.start();
+}
+
+void waitForStorePrompt(PtySession& session) {
   require(session.waitUntil([&] {
     return session.textAt(23, 30, 19) == "Enter Store Number " &&
            session.textAt(25, 5, 18) == "Enter Store Number";
   }),
           session, "the store prompt");
+}
+
+Run runProgram(const std::string& binary) {
+  PtySession session(PtyOptions{.binary = binary});
+  writeNineStores(session);
+  Run run;
+  const auto start = Clock::now();
+  session.start();
+  waitForStorePrompt(session);
   run.startMs = msSince(start);
   settle(session);
 
@@ -155,14 +165,80 @@ Run runPeer() {
   return run;
 }
 
+double medianOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 double median(std::vector<Run>& runs, double Run::*figure) {
   std::vector<double> values;
   for (const Run& run : runs) {
     values.push_back(run.*figure);
   }
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return medianOf(std::move(values));
+}
+
+// Times each page from the key until `pageShown` holds for the next one;
+// false from `pageShown` once no page is left.
+template <typename PageShown>
+double msPerPage(PtySession& session, std::string_view key, PageShown pageShown) {
+  std::vector<double> times;
+  for (;;) {
+    const std::string before = session.screenText();
+    const auto start = Clock::now();
+    session.type(key);
+    bool another = true;
+    require(session.waitUntil([&] {
+      const std::string now = session.screenText();
+      return now != before && pageShown(now, another);
+    }),
+            session, "the next page");
+    if (!another) {
+      return medianOf(std::move(times));
+    }
+    times.push_back(msSince(start));
+  }
+}
+
+constexpr std::string_view pauseText = "Press Any Key to Continue";
+
+// The shopping list of a full store, 360 items, shown on the screen; each
+// page's text goes into `pages`.
+double pageProgram(const std::string& binary, std::string& pages) {
+  PtySession session(PtyOptions{.binary = binary});
+  writeNineStores(session);
+  session.start();
+  waitForStorePrompt(session);
+  session.type("1");
+  require(session.waitForTextAt(25, 5, "Enter Program Selection 0-7"), session, "the main menu");
+  session.type("5");
+  require(session.waitForText("S = Print to Screen"), session, "the output question");
+  session.type("S\r");
+  require(session.waitForText(pauseText), session, "the first page");
+  pages = session.screenText();
+  return msPerPage(session, " ", [&](const std::string& now, bool& another) {
+    if (now.find(pauseText) != std::string::npos) {
+      pages += now;
+      return true;
+    }
+    another = false;
+    return now.find("Select one of the following") != std::string::npos;
+  });
+}
+
+double pageLess(const std::string& pages) {
+  PtySession session(PtyOptions{.binary = "/usr/bin/less",
+                                .arguments = {"pages.txt"},
+                                .environment = {{"LESSHISTFILE", "-"}, {"LESS", ""}}});
+  session.writeFile("pages.txt", pages);
+  session.start();
+  // Its first prompt is the file's name.
+  require(session.waitForTextInRow(25, "pages.txt"), session, "less's first page");
+  return msPerPage(session, " ", [&](const std::string&, bool& another) {
+    another = session.trimmedRow(25) != "(END)";
+    return session.trimmedRow(25) == ":" || !another;
+  });
 }
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -176,10 +252,16 @@ int main(int argc, char** argv) {
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
   std::vector<Run> program;
   std::vector<Run> peer;
+  std::vector<double> pageRatios;
+  double pageMs = 0;
   for (int round = 0; round < rounds; ++round) {
     program.push_back(runProgram(binary));
     peer.push_back(runPeer());
+    std::string pages;
+    pageMs = pageProgram(binary, pages);
+    pageRatios.push_back(pageMs / pageLess(pages));
   }
+  const double pageRatio = medianOf(pageRatios);
   const double startA = median(program, &Run::startMs);
   const double startB = median(peer, &Run::startMs);
   const double escapeA = median(program, &Run::escapeMs);
@@ -191,21 +273,26 @@ int main(int argc, char** argv) {
   const auto decoded = std::count_if(program.begin(), program.end(),
                                      [](const Run& run) { return run.slowKeysDecoded; });
 
-  std::printf("%s against dialog --msgbox, medians of %d alternating runs, nine full stores\n\n",
-              binary.c_str(), rounds);
+  std::printf(
+      "%s against dialog --msgbox and less, medians of %d alternating runs, nine full stores\n\n",
+      binary.c_str(), rounds);
   std::printf("| figure | Pantrykeep | peer | ratio | goal | |\n|---|---|---|---|---|---|\n");
-  std::printf("| exec until the store prompt shows | %.1f ms | %.1f ms | %.2f | <= 1.0 | %s |\n",
-              startA, startB, startA / startB, verdict(startA / startB <= 1.0));
+  std::printf("| exec until the store prompt shows | %.1f ms | %.1f ms | %.2f | <= 0.80 | %s |\n",
+              startA, startB, startA / startB, verdict(startA / startB <= 0.80));
+  std::printf(
+      "| a 360-item shopping list paged on the screen, per page, against less | %.2f ms (last "
+      "round) | | %.2f | <= 1.0 | %s |\n",
+      pageMs, pageRatio, verdict(pageRatio <= 1.0));
   std::printf(
       "| Esc at the store prompt until ended | %.1f ms | %.1f ms | %.3f | <= 10 ms | %s |\n",
       escapeA, escapeB, escapeA / escapeB, verdict(escapeA <= 10.0));
   std::printf("| keys sent a byte every 2 ms decoded | in %d of %d runs | | | every run | %s |\n",
               static_cast<int>(decoded), rounds, verdict(decoded == rounds));
-  std::printf("| bytes to draw the main menu per visible character | %.2f | | | <= 2.0 | %s |\n",
-              menu, verdict(menu <= 2.0));
+  std::printf("| bytes to draw the main menu per visible character | %.2f | | | <= 1.40 | %s |\n",
+              menu, verdict(menu <= 1.40));
   std::printf("| bytes to echo one typed character | %.0f | | | <= 16 | %s |\n", echo,
               verdict(echo <= 16));
-  std::printf("| peak resident memory | %.2f MiB | %.2f MiB | %.2f | <= 1.2, < 8 MiB | %s |\n",
-              rssA, rssB, rssA / rssB, verdict(rssA / rssB <= 1.2 && rssA < 8.0));
+  std::printf("| peak resident memory | %.2f MiB | %.2f MiB | %.2f | <= 1.00 | %s |\n", rssA, rssB,
+              rssA / rssB, verdict(rssA / rssB <= 1.0));
   return 0;
 }

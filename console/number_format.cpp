@@ -1,10 +1,13 @@
 #include "console/number_format.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace pantrykeep::console {
@@ -19,13 +22,38 @@ struct Decimal {
   int pointAt = 0;
 };
 
+void dropTrailingZeros(Decimal& d) { d.digits.erase(d.digits.find_last_not_of('0') + 1); }
+
+// A whole number of no more digits than are kept is its own digits: the
+// item numbers, rows and quantities of every report line.
+std::optional<Decimal> wholeDecimalOf(double value, int significantDigits) {
+  // Past 10^18 a whole number no longer fits the integer it is written from.
+  const double magnitude = std::fabs(value);
+  if (magnitude != std::trunc(magnitude) ||
+      magnitude >= std::min(std::pow(10.0, significantDigits), 1e18)) {
+    return std::nullopt;
+  }
+  char buffer[24];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(magnitude));
+  Decimal d{value < 0, std::string(buffer, written.ptr), static_cast<int>(written.ptr - buffer)};
+  dropTrailingZeros(d);
+  return d;
+}
+
 Decimal decimalOf(double value, int significantDigits) {
   Decimal d;
   if (value == 0 || !std::isfinite(value)) {
     return d;
   }
+  if (std::optional<Decimal> whole = wholeDecimalOf(value, significantDigits)) {
+    return *whole;
+  }
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
+  // As printf's "%.*e", without its locale and format parsing.
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                     std::chars_format::scientific, significantDigits - 1);
+  *written.ptr = '\0';
   const char* p = buffer;
   if (*p == '-') {
     d.negative = true;
@@ -37,7 +65,7 @@ Decimal decimalOf(double value, int significantDigits) {
     }
   }
   d.pointAt = std::atoi(p + 1) + 1;
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  dropTrailingZeros(d);
   return d;
 }
 
@@ -62,7 +90,7 @@ void roundToDigits(Decimal& d, int keep) {
       ++d.digits[i];
     }
   }
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  dropTrailingZeros(d);
   if (isZero(d)) {
     d.negative = false;
   }

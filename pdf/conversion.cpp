@@ -103,12 +103,12 @@ Converted convertPrinterFile(platform::Files& files, const ConversionRequest& re
   refuseToOverwrite(files, request, output);
   const std::string offsetFile = offsetFileFor(request.printerFile);
   const std::size_t before = request.sinceLast ? readSavedOffset(files, offsetFile) : 0;
-  // Standard output takes the document as it is made; a file gets it whole,
-  // saved all or nothing.
-  std::string document;
-  const ByteSink send =
-      output == "-" ? outputs.standardOutput
-                    : ByteSink([&document](std::string_view bytes) { document.append(bytes); });
+  // Both standard output and a file take the document as it is made; the
+  // file is put in place only once it is whole.
+  PdfFile pdf(files, output);
+  const ByteSink send = output == "-"
+                            ? outputs.standardOutput
+                            : ByteSink([&pdf](std::string_view bytes) { pdf.write(bytes); });
   const Drawn drawn = draw(files, request, before, send, outputs.drawer);
   const OffsetChange offset{offsetFile, before, drawn.printedLength};
   if (output == "-") {
@@ -116,9 +116,9 @@ Converted convertPrinterFile(platform::Files& files, const ConversionRequest& re
       saveOffset(files, offset.offsetFile, offset.after);
     }
   } else if (request.sinceLast) {
-    savePdfWithOffset(files, offset, output, document);
+    savePdfWithOffset(files, offset, pdf);
   } else {
-    files.writeText(output, document);
+    pdf.commit();
   }
   return {output, drawn.pages};
 }

@@ -23,18 +23,18 @@ struct PendingPdf {
 };
 
 // FNV-1a: enough to tell one PDF from another, not meant against forgery.
-std::uint64_t hashOf(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ULL;
+constexpr std::uint64_t emptyHash = 14695981039346656037ULL;
+
+std::uint64_t hashOn(std::uint64_t hash, std::string_view bytes) {
   for (const char byte : bytes) {
     hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
   }
   return hash;
 }
 
-std::string pendingText(const OffsetChange& change, const std::string& pdfName,
-                        const std::string& pdf) {
+std::string pendingText(const OffsetChange& change, const PdfFile& pdf) {
   return std::to_string(change.before) + "\n" + std::to_string(change.after) + " " +
-         std::to_string(pdf.size()) + " " + std::to_string(hashOf(pdf)) + " " + pdfName + "\n";
+         std::to_string(pdf.size()) + " " + std::to_string(pdf.hash()) + " " + pdf.name() + "\n";
 }
 
 // Takes a number and the one character after it from the front of `text`.
@@ -61,10 +61,13 @@ std::optional<PendingPdf> takePending(std::string_view text) {
   return PendingPdf{*after, *size, *hash, std::string(text.substr(0, text.size() - 1))};
 }
 
+// Read in pieces, as the PDF was written, so it is never held whole.
 bool holdsThePdf(platform::Files& files, const PendingPdf& pending) {
   try {
-    const std::string pdf = files.readText(pending.name);
-    return pdf.size() == pending.size && hashOf(pdf) == pending.hash;
+    std::uint64_t hash = emptyHash;
+    const std::size_t size = files.readInPieces(
+        pending.name, 0, [&hash](std::string_view piece) { hash = hashOn(hash, piece); });
+    return size == pending.size && hash == pending.hash;
   } catch (const platform::ProgramError&) {
     return false;
   }
@@ -106,17 +109,36 @@ void saveOffset(platform::Files& files, const std::string& offsetFile, std::size
   files.writeText(offsetFile, std::to_string(offset) + "\n");
 }
 
-void savePdfWithOffset(platform::Files& files, const OffsetChange& change,
-                       const std::string& pdfName, const std::string& pdf) {
-  files.writeText(change.offsetFile, pendingText(change, pdfName, pdf));
+PdfFile::PdfFile(platform::Files& files, std::string name)
+    : files_(files), name_(std::move(name)), hash_(emptyHash) {}
+
+void PdfFile::write(std::string_view bytes) {
+  opened().write(bytes);
+  size_ += bytes.size();
+  hash_ = hashOn(hash_, bytes);
+}
+
+void PdfFile::commit() { opened().commit(); }
+
+platform::Replacement& PdfFile::opened() {
+  if (!replacement_) {
+    replacement_ = files_.replaceInPieces(name_);
+  }
+  return *replacement_;
+}
+
+// The pending offset is saved once the PDF is written aside, when its
+// length and hash are known, and before the PDF is put in place.
+void savePdfWithOffset(platform::Files& files, const OffsetChange& change, PdfFile& pdf) {
+  files.writeText(change.offsetFile, pendingText(change, pdf));
   try {
-    files.writeText(pdfName, pdf);
+    pdf.commit();
   } catch (const platform::ProgramError&) {
     // The pending offset already reads as the one of the PDF there: a save
     // can fail after its rename, when the folder's sync does. Made plain
     // again where the old PDF stayed and the disk still allows it.
     try {
-      if (!holdsThePdf(files, {change.after, pdf.size(), hashOf(pdf), pdfName})) {
+      if (!holdsThePdf(files, {change.after, pdf.size(), pdf.hash(), pdf.name()})) {
         saveOffset(files, change.offsetFile, change.before);
       }
     } catch (const platform::ProgramError&) {

@@ -11,6 +11,13 @@
 namespace pantrykeep::pdf {
 namespace {
 
+void saveNewPdf(platform::Files& files) {
+  PdfFile pdf(files, "LPT1.pdf");
+  pdf.write("NEW ");
+  pdf.write("PDF");
+  savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, pdf);
+}
+
 TEST(SinceLast, KeepsTheOffsetBesideThePrinterFile) {
   EXPECT_EQ(offsetFileFor("LPT1.PRN"), "LPT1.OFS");
   EXPECT_EQ(offsetFileFor("/var/spool/report"), "/var/spool/report.OFS");
@@ -39,13 +46,15 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
     std::string pdf;
     std::size_t offset;
   };
-  // Each save of a text is six operations: the pending offset, the PDF,
-  // the plain offset.
+  // The PDF is opened and written in two pieces aside (three operations),
+  // then the pending offset is saved (six), the PDF synced and put in place
+  // (four) and the plain offset saved (six).
   const Case cases[] = {
       {"saved", 0, "NEW PDF", 9},
-      {"the pending offset fails", 1, "OLD", 4},
-      {"the PDF fails", 7, "OLD", 4},
-      {"the plain offset fails", 13, "NEW PDF", 9},
+      {"the PDF fails", 1, "OLD", 4},
+      {"the pending offset fails", 7, "OLD", 4},
+      {"the PDF's rename fails", 12, "OLD", 4},
+      {"the plain offset fails", 14, "NEW PDF", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,10 +64,9 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
     testsupport::FailingFiles files(memory);
     if (c.failAt > 0) {
       files.failAt(c.failAt, ENOSPC);
-      EXPECT_THROW(savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF"),
-                   platform::ProgramError);
+      EXPECT_THROW(saveNewPdf(files), platform::ProgramError);
     } else {
-      savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF");
+      saveNewPdf(files);
       EXPECT_EQ(memory.bytes("LPT1.OFS"), "9\n");
     }
     EXPECT_EQ(memory.bytes("LPT1.pdf"), c.pdf);
@@ -73,9 +81,8 @@ TEST(SinceLast, TheOffsetFollowsThePdfItWasSavedWith) {
 TEST(SinceLast, APendingOffsetHoldsOnlyWhileItsPdfIsThere) {
   testsupport::MemoryFiles memory;
   testsupport::FailingFiles files(memory);
-  files.failAt(13, ENOSPC);
-  EXPECT_THROW(savePdfWithOffset(files, {"LPT1.OFS", 4, 9}, "LPT1.pdf", "NEW PDF"),
-               platform::ProgramError);
+  files.failAt(14, ENOSPC);
+  EXPECT_THROW(saveNewPdf(files), platform::ProgramError);
   EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 9U);
   memory.setBytes("LPT1.pdf", "NEW PDF, edited");
   EXPECT_EQ(readSavedOffset(memory, "LPT1.OFS"), 4U);

@@ -8,9 +8,11 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <stdexcept>
+#include <string>
 
+#include "platform/program_error.h"
 #include "platform/terminal.h"
 
 namespace pantrykeep::platform {
@@ -34,18 +36,81 @@ bool isString(const char* capability) {
          capability[0] != '\0';
 }
 
-// curses switches to the alternate screen on its first output and back at
-// the end, which would take the last screen away. Switch back at once and
-// blank the capability so the end does not switch again.
-void leaveAlternateScreen() {
-  char* leave = tigetstr("rmcup");
-  if (!isString(leave)) {
-    return;
+[[noreturn]] void refuse(const std::string& why) {
+  throw ProgramError(ErrorNumber::deviceUnavailable, why);
+}
+
+constexpr const char* termToTry = "TERM=xterm-256color";
+
+std::string termName() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || term[0] == '\0') {
+    refuse(std::string("TERM is not set.\nSet it to the terminal's name, such as ") + termToTry +
+           ", and start again.");
   }
-  refresh();
-  putp(leave);
+  return term;
+}
+
+// A stale LINES or COLUMNS left in the environment must not hide the size
+// the terminal reports.
+SCREEN* openSession(const std::string& term) {
+  use_tioctl(TRUE);
+  SCREEN* opened = newterm(nullptr, stdout, stdin);
+  if (opened == nullptr) {
+    refuse("this machine has no description of the terminal \"" + term +
+           "\".\nInstall the package that has it (ncurses-term; kitty-terminfo for kitty),\n"
+           "or start with a TERM it knows, such as " +
+           termToTry + ".");
+  }
+  // A terminal that cannot place the cursor (dumb, say) would get every
+  // screen as one run of text.
+  if (terminalString("cup") == nullptr) {
+    endwin();
+    delscreen(opened);
+    refuse("the terminal \"" + term +
+           "\" cannot place the cursor.\nStart Pantrykeep in a full-screen terminal, such as " +
+           termToTry + ".");
+  }
+  return opened;
+}
+
+int writeToTerminal(int character) { return std::putchar(character); }
+
+// Straight to the terminal, with the padding the capability asks for:
+// curses has just sent all it held, and would otherwise keep this until
+// its next update.
+void sendNow(const char* capability) {
+  tputs(capability, 1, writeToTerminal);
   std::fflush(stdout);
-  leave[0] = '\0';
+}
+
+// Blanks a capability in the description curses itself reads.
+void blankCapability(const char* capability) {
+  if (char* value = tigetstr(capability); isString(value)) {
+    value[0] = '\0';
+  }
+}
+
+// curses has queued the switch to the alternate screen, which would take
+// the last screen away at the end. Switch back at once, tell the terminal
+// the cursor is where curses believes it (home, after that first update),
+// and never switch again, neither after Ctrl-Z and fg nor at the end.
+void stayOnNormalScreen() {
+  if (const char* leave = terminalString("rmcup")) {
+    refresh();
+    sendNow(leave);
+    sendNow(tiparm(cursor_address, 0, 0));
+  }
+  blankCapability("smcup");
+  blankCapability("rmcup");
+}
+
+// Until curses has once let go of the terminal and taken it back, it sends
+// what it holds after every cursor move: one write for each run of text
+// rather than one for each update.
+void sendUpdatesWhole() {
+  endwin();
+  refresh();
   clearok(curscr, TRUE);
 }
 
@@ -62,13 +127,6 @@ void ignoreFlowControl() {
 
 // Cursor shapes of the terminals' "set cursor style" code.
 constexpr int blinkingBlock = 1;
-
-// Straight to the terminal: curses has just sent all it held, and would
-// otherwise keep this until its next update.
-void sendNow(const char* bytes) {
-  std::fputs(bytes, stdout);
-  std::fflush(stdout);
-}
 
 void setBlockShape() {
   const char* shape = terminalString("Ss");
@@ -98,8 +156,20 @@ void keepLastRow() {
 // The next row below the screen, scrolling one in when the terminal has
 // no more, so the shell's prompt covers nothing that was drawn.
 void moveBelowScreen() {
-  const char* address = terminalString("cup");
-  sendNow(LINES > screenRows && address != nullptr ? tiparm(address, screenRows, 0) : "\r\n");
+  sendNow(LINES > screenRows ? tiparm(cursor_address, screenRows, 0) : "\r\n");
+}
+
+void letGo(CursorAtEnd cursor) {
+  // What was drawn last must reach the terminal before curses lets go.
+  wrefresh(stdscr);
+  resetShape();
+  keepLastRow();
+  endwin();
+  if (cursor == CursorAtEnd::home) {
+    sendNow(tiparm(cursor_address, 0, 0));
+  } else {
+    moveBelowScreen();
+  }
 }
 
 }  // namespace
@@ -107,6 +177,11 @@ void moveBelowScreen() {
 const char* terminalString(const char* capability) {
   const char* value = tigetstr(capability);
   return isString(value) ? value : nullptr;
+}
+
+bool colorsWanted() {
+  const char* noColor = std::getenv("NO_COLOR");
+  return has_colors() && (noColor == nullptr || noColor[0] == '\0');
 }
 
 void showCursor(bool visible) {
@@ -126,18 +201,9 @@ void startCurses() {
     return;
   }
   chooseUtf8Locale();
-  session = newterm(nullptr, stdout, stdin);
-  // A terminal that cannot place the cursor (dumb, say) would get every
-  // screen as one run of text.
-  if (session != nullptr && terminalString("cup") == nullptr) {
-    endwin();
-    delscreen(session);
-    session = nullptr;
-  }
-  if (session == nullptr) {
-    throw std::runtime_error("the terminal cannot be used");
-  }
-  leaveAlternateScreen();
+  session = openSession(termName());
+  stayOnNormalScreen();
+  sendUpdatesWhole();
   cbreak();
   ignoreFlowControl();
   noecho();
@@ -148,22 +214,26 @@ void startCurses() {
   // normal keypad mode, where the numeric keypad types digits.
   keypad(stdscr, FALSE);
   nodelay(stdscr, TRUE);
+  // An update goes out whole even with keys waiting, and without a look
+  // at the keyboard first.
+  typeahead(-1);
   scrollok(stdscr, FALSE);
-  if (has_colors()) {
+  if (colorsWanted()) {
     start_color();
   }
 }
 
-void endCurses() {
+void pauseCurses() {
+  if (session != nullptr) {
+    letGo(CursorAtEnd::belowScreen);
+  }
+}
+
+void endCurses(CursorAtEnd cursor) {
   if (session == nullptr) {
     return;
   }
-  // What was drawn last must reach the terminal before curses lets go.
-  wrefresh(stdscr);
-  resetShape();
-  keepLastRow();
-  endwin();
-  moveBelowScreen();
+  letGo(cursor);
   delscreen(session);
   session = nullptr;
 }

@@ -14,17 +14,42 @@ namespace pantrykeep::platform {
 namespace {
 
 volatile std::sig_atomic_t endFlag = 0;
+volatile std::sig_atomic_t stopFlag = 0;
 // A pipe the handler writes to, so a wait that began just before the
 // signal still wakes up.
 int wakePipe[2] = {-1, -1};
 
-extern "C" void onEndSignal(int) {
-  const int saved = errno;
-  endFlag = 1;
+void wakeUp() {
   if (wakePipe[1] >= 0) {
     [[maybe_unused]] const auto ignored = ::write(wakePipe[1], "x", 1);
   }
+}
+
+extern "C" void onEndSignal(int) {
+  const int saved = errno;
+  endFlag = 1;
+  wakeUp();
   errno = saved;
+}
+
+extern "C" void onStopSignal(int) {
+  const int saved = errno;
+  stopFlag = 1;
+  wakeUp();
+  errno = saved;
+}
+
+void drainWakePipe() {
+  char bytes[16];
+  while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+void catchSignal(int signal, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal, &action, nullptr);
 }
 
 void makeWakePipe() {
@@ -48,18 +73,34 @@ bool bytesWaiting(int fd) {
 
 void installEndSignals() {
   makeWakePipe();
-  struct sigaction action = {};
-  action.sa_handler = onEndSignal;
-  sigemptyset(&action.sa_mask);
   for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
-    ::sigaction(signal, &action, nullptr);
+    catchSignal(signal, onEndSignal);
   }
+  // In place of the terminal library's own, which would switch screens
+  // and erase the last row while the program is stopped.
+  catchSignal(SIGTSTP, onStopSignal);
   // A printer pipe whose reader has gone fails its write instead, which is
   // the printer-not-ready message and a retry.
   ::signal(SIGPIPE, SIG_IGN);
 }
 
 bool endRequested() { return endFlag != 0; }
+
+bool takeStopRequest() {
+  if (stopFlag == 0) {
+    return false;
+  }
+  stopFlag = 0;
+  // An end asked for meanwhile keeps its flag.
+  drainWakePipe();
+  return true;
+}
+
+void stopProcess() {
+  ::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  catchSignal(SIGTSTP, onStopSignal);
+}
 
 bool waitForInput(int inputFd) {
   if (endRequested()) {

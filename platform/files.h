@@ -34,6 +34,16 @@ struct CreatedFile {
   std::unique_ptr<RecordFile> file;
 };
 
+// A file being written a piece at a time to take the place of another.
+// Dropped before its commit, it leaves the old file as it was.
+class Replacement {
+ public:
+  virtual ~Replacement() = default;
+  virtual void write(std::string_view bytes) = 0;
+  // Puts what was written in place, all or nothing, as a whole text is.
+  virtual void commit() = 0;
+};
+
 // Files in the current directory. Every failure throws a ProgramError;
 // a replacement that is in place but could not be made durable throws a
 // NotDurableError.
@@ -42,6 +52,9 @@ class Files {
   virtual ~Files() = default;
   // Opens for reading and writing, creating an empty file when missing.
   virtual std::unique_ptr<RecordFile> openRecords(const std::string& name) = 0;
+  // As openRecords, but a symbolic link under the name is refused, not
+  // followed, so nothing is written to a file of another name.
+  virtual std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) = 0;
   // A new empty file, to be renamed over `replacing`, under an unused name
   // that no data file's name can take, in the folder of the file `replacing`
   // names and with that file's mode, owner and group.
@@ -65,6 +78,9 @@ class Files {
   // Creates or replaces the file with exactly these bytes, all or nothing,
   // keeping its mode; through a symbolic link, the file the link names.
   virtual void writeText(const std::string& name, const std::string& bytes) = 0;
+  // As writeText, with the bytes handed over in pieces, so a file of any
+  // length is never held whole.
+  virtual std::unique_ptr<Replacement> replaceInPieces(const std::string& name) = 0;
   // As writeText, but a pipe or a device there is written to as it is.
   virtual void writeOutput(const std::string& name, const std::string& bytes) = 0;
   virtual void remove(const std::string& name) = 0;

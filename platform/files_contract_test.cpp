@@ -124,11 +124,34 @@ const Case cases[] = {
        EXPECT_FALSE(files.exists("ITEM3.DAT"));
        EXPECT_EQ(files.openRecords("ITEM3.DAT")->length(), 0);
      }},
+    {"RecordsRefusingLinksOpenAPlainFileAsOpenRecordsDoes",
+     [](Files& files) {
+       files.writeText("ITEM1.NEW", text(filled('L')));
+       EXPECT_EQ(files.openRecordsRefusingLinks("ITEM1.NEW")->read(1), filled('L'));
+       auto made = files.openRecordsRefusingLinks("ITEM2.NEW");
+       made->write(1, filled('M'));
+       made->sync();
+       EXPECT_EQ(files.readText("ITEM2.NEW"), text(filled('M')));
+     }},
     {"TextIsReplacedWhole",
      [](Files& files) {
        files.writeText("PKEEP.CFG", "first version, longer\r\n");
        files.writeText("PKEEP.CFG", "second\r\n");
        EXPECT_EQ(files.readText("PKEEP.CFG"), "second\r\n");
+     }},
+    {"TextInPiecesTakesThePlaceOfTheOldOnlyOnCommit",
+     [](Files& files) {
+       files.writeText("LPT1.pdf", "old");
+       std::unique_ptr<Replacement> dropped = files.replaceInPieces("LPT1.pdf");
+       dropped->write("lost");
+       dropped.reset();
+       EXPECT_EQ(files.readText("LPT1.pdf"), "old");
+       const std::unique_ptr<Replacement> replacement = files.replaceInPieces("LPT1.pdf");
+       replacement->write("new ");
+       replacement->write("text");
+       EXPECT_EQ(files.readText("LPT1.pdf"), "old");
+       replacement->commit();
+       EXPECT_EQ(files.readText("LPT1.pdf"), "new text");
      }},
     {"TextIsReadUpToALimitOrNotAtAll",
      [](Files& files) {

@@ -107,11 +107,19 @@ constexpr CommonForm commonForms[] = {
 
 bool inRange(char32_t c, char32_t low, char32_t high) { return c >= low && c <= high; }
 
+// A mouse report in the X10 form: "Esc [ M" and three characters for the
+// button, column and row, which may be any character.
+constexpr std::u32string_view x10MouseReport = U"\x1b[M";
+constexpr std::size_t x10MouseReportLength = 6;
+
 // The length of the control sequence `input` starts with (after its Esc),
 // by the grammar every terminal follows; 0 while it is not complete.
 std::size_t sequenceLength(std::u32string_view input) {
   if (input.size() < 2) {
     return 0;
+  }
+  if (input.starts_with(x10MouseReport)) {
+    return input.size() >= x10MouseReportLength ? x10MouseReportLength : 0;
   }
   if (input[1] == U'[') {
     std::size_t i = 2;

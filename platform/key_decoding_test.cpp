@@ -95,9 +95,26 @@ TEST(KeyDecoding, ReadsAnUnknownSequenceWholeAsOneUnknownKey) {
     std::size_t length;
   };
   const Case cases[] = {
-      {U"\033x", 2},     {U"\0331", 2},     {U"\033é", 2},     {U"\033xy", 2},  {U"\033\r", 2},
-      {U"\033[1;5A", 6}, {U"\033[200~", 6}, {U"\033[1;6S", 6}, {U"\033Ox", 3},  {U"\033\033[A", 4},
-      {U"\033\033", 2},  {U"\033[1\r", 3},  {U"\033[2 q7", 5}, {U"\033[[Z", 3},
+      {U"\033x", 2},
+      {U"\0331", 2},
+      {U"\033é", 2},
+      {U"\033xy", 2},
+      {U"\033\r", 2},
+      {U"\033[1;5A", 6},
+      {U"\033[200~", 6},
+      {U"\033[1;6S", 6},
+      {U"\033Ox", 3},
+      {U"\033\033[A", 4},
+      {U"\033\033", 2},
+      {U"\033[1\r", 3},
+      {U"\033[2 q7", 5},
+      {U"\033[[Z", 3},
+      // Mouse reports: X10 (any three characters follow), SGR, urxvt.
+      {U"\033[M !!", 6},
+      {U"\033[M 11x", 6},
+      {U"\033[M\x7f\x1b\r", 6},
+      {U"\033[<0;17;17M", 11},
+      {U"\033[32;17;17M", 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.input.begin(), c.input.end())));
@@ -117,7 +134,7 @@ TEST(KeyDecoding, WaitsForTheRestOfASequenceUntilNoMoreIsComing) {
   const Case cases[] = {
       {U"\033", "\x1b"},           {U"\033[", keys::unknown},    {U"\033[2", keys::unknown},
       {U"\033[1;", keys::unknown}, {U"\033[[", keys::unknown},   {U"\033O", keys::unknown},
-      {U"\033[21", keys::unknown}, {U"\033\033", keys::unknown},
+      {U"\033[21", keys::unknown}, {U"\033\033", keys::unknown}, {U"\033[M 1", keys::unknown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.input.begin(), c.input.end())));

@@ -18,6 +18,9 @@ namespace {
 constexpr std::chrono::milliseconds escapeFollowWait{5};
 constexpr std::chrono::milliseconds sequenceRestWait{300};
 
+// Ctrl-L, as in most full-screen programs; no screen has a use for it.
+const std::string repaintKey = "\x0c";
+
 }  // namespace
 
 NcursesKeyboard::NcursesKeyboard(NcursesTerminal& terminal)
@@ -44,6 +47,9 @@ std::optional<std::string> NcursesKeyboard::nextKey() {
     if (endRequested()) {
       throw EndRequested{};
     }
+    if (takeStopRequest()) {
+      terminal_.stopForShell();
+    }
     terminal_.refresh();
     readWaiting();
     if (pending_.empty()) {
@@ -59,6 +65,8 @@ std::optional<std::string> NcursesKeyboard::nextKey() {
     pending_.erase(0, read.length);
     if (read.key.kind == KeyKind::refused) {
       beep();
+    } else if (read.key.text == repaintKey) {
+      terminal_.repaint();
     } else if (terminal_.showing()) {
       // Keys typed while the screen cannot be seen are dropped.
       return std::move(read.key.text);

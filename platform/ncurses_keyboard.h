@@ -12,8 +12,8 @@ namespace pantrykeep::platform {
 class NcursesTerminal;
 
 // Keys read through ncursesw as PC key texts. Reading also shows what was
-// drawn, follows changes of the terminal's size, and ends on SIGINT,
-// SIGTERM, SIGHUP or a closed terminal.
+// drawn, follows changes of the terminal's size, repaints on Ctrl-L, stops
+// on Ctrl-Z, and ends on SIGINT, SIGTERM, SIGHUP or a closed terminal.
 class NcursesKeyboard : public Keyboard {
  public:
   explicit NcursesKeyboard(NcursesTerminal& terminal);

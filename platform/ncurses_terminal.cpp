@@ -2,9 +2,12 @@
 
 #include <curses.h>
 
+#include <algorithm>
+
 #include "platform/color_mapping.h"
 #include "platform/cp437.h"
 #include "platform/curses_session.h"
+#include "platform/end_signals.h"
 
 namespace pantrykeep::platform {
 
@@ -15,6 +18,11 @@ constexpr const char* enlargeMessage = "Please make the terminal larger.";
 
 bool largeEnough() { return LINES >= screenRows && COLS >= screenColumns; }
 
+// Nothing lies outside the screen to keep in the terminal's own colours.
+bool fillsTerminal() { return LINES == screenRows && COLS == screenColumns; }
+
+// In the terminal's own colours (pair 0 is set to them), whatever was on
+// the screen.
 void showSizeMessage() {
   erase();
   attrset(A_NORMAL);
@@ -42,7 +50,9 @@ bool inScreen(int row, int column) {
 
 NcursesTerminal::NcursesTerminal() {
   startCurses();
-  colors_ = has_colors();
+  colors_ = colorsWanted();
+  // curses can return to the terminal's own colours with either string.
+  defaultColors_ = terminalString("op") != nullptr || terminalString("oc") != nullptr;
   showing_ = largeEnough();
   if (showing_) {
     // Sent with the first screen drawn on it.
@@ -55,23 +65,32 @@ NcursesTerminal::NcursesTerminal() {
 
 NcursesTerminal::~NcursesTerminal() { restore(); }
 
+// A screen left blank (Esc at the store prompt) keeps nothing, so the
+// shell's prompt goes at its top.
 void NcursesTerminal::restore() {
-  moveToCursor();
-  endCurses();
+  refresh();
+  endCurses(blank() ? CursorAtEnd::home : CursorAtEnd::belowScreen);
 }
 
 void NcursesTerminal::clear(Color foreground, Color background) {
   for (int row = 1; row <= screenRows; ++row) {
     fill(row, foreground, background);
   }
-  useNormalColors(foreground, background);
+  cleared_ = cells_[0][0];
+  useNormalColors();
   if (!showing_) {
     return;
   }
-  // One clear of the terminal and the text on it, rather than every
-  // changed cell of the screen before; curses blanks its copy itself.
-  clearok(stdscr, TRUE);
-  const cchar_t blank = cursesCell(' ', lookOf(cells_[0][0]));
+  // curses sends what differs from the screen before (a report's next
+  // page shares its heading), or the whole screen after one clear of the
+  // terminal where pair 0 has changed.
+  if (!fillsTerminal()) {
+    // Only the screen's own cells take the clear's colours.
+    werase(stdscr);
+    drawAll();
+    return;
+  }
+  const cchar_t blank = cursesCell(' ', lookOf(cleared_));
   wbkgrndset(stdscr, &blank);
   werase(stdscr);
   const cchar_t plain = cursesCell(' ', {});
@@ -81,13 +100,13 @@ void NcursesTerminal::clear(Color foreground, Color background) {
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
                           Color background) {
-  for (const char byte : bytes) {
-    if (!inScreen(row, column)) {
-      break;
+  if (inScreen(row, column)) {
+    const int count = std::min(static_cast<int>(bytes.size()), screenColumns - column + 1);
+    for (int i = 0; i < count; ++i) {
+      cells_[row - 1][column - 1 + i] = {static_cast<unsigned char>(bytes[i]), foreground,
+                                         background};
     }
-    cells_[row - 1][column - 1] = {static_cast<unsigned char>(byte), foreground, background};
-    drawCell(row, column);
-    ++column;
+    drawRun(row, column, count);
   }
   // The screen is sent at each key wait; long operations wait for no key,
   // so what they draw goes out now and then as well.
@@ -116,6 +135,7 @@ void NcursesTerminal::placeCursor(int row, int column, bool visible) {
 void NcursesTerminal::refresh() {
   lastRefresh_ = std::chrono::steady_clock::now();
   if (showing_) {
+    tellNormalColors();
     moveToCursor();
     wrefresh(stdscr);
     sendCursorVisibility();
@@ -124,27 +144,69 @@ void NcursesTerminal::refresh() {
 
 void NcursesTerminal::resized() {
   showing_ = largeEnough();
+  // The terminal may have moved or dropped any of what it showed.
+  clearok(curscr, TRUE);
   if (!showing_) {
+    setNormalColors(terminalColors);
+    tellNormalColors();
     showSizeMessage();
     platform::showCursor(false);
     cursorShown_ = 0;
     return;
   }
+  useNormalColors();
   erase();
   drawAll();
   refresh();
+}
+
+void NcursesTerminal::repaint() {
+  cursorShown_ = -1;
+  resized();
+}
+
+void NcursesTerminal::stopForShell() {
+  refresh();
+  pauseCurses();
+  // Letting go has given pair 0 the terminal's own colours.
+  told_ = terminalColors;
+  stopProcess();
+  repaint();
 }
 
 void NcursesTerminal::fill(int row, Color foreground, Color background) {
   cells_[row - 1].fill({' ', foreground, background});
 }
 
-void NcursesTerminal::drawCell(int row, int column) {
-  if (showing_) {
-    const Cell& cell = cells_[row - 1][column - 1];
-    const cchar_t shown = cursesCell(cell.byte, lookOf(cell));
-    mvadd_wch(row - 1, column - 1, &shown);
+bool NcursesTerminal::blank() const {
+  for (const auto& row : cells_) {
+    for (const Cell& cell : row) {
+      if (cell.byte != ' ') {
+        return false;
+      }
+    }
   }
+  return true;
+}
+
+// A row's cells from `column` on, handed to curses in one call.
+void NcursesTerminal::drawRun(int row, int column, int count) {
+  if (!showing_ || count <= 0) {
+    return;
+  }
+  std::array<cchar_t, screenColumns> shown;
+  const Cell* previous = nullptr;
+  CellLook look;
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = cells_[row - 1][column - 1 + i];
+    if (previous == nullptr || cell.foreground != previous->foreground ||
+        cell.background != previous->background) {
+      look = lookOf(cell);
+    }
+    previous = &cell;
+    shown[i] = cursesCell(cell.byte, look);
+  }
+  mvadd_wchnstr(row - 1, column - 1, shown.data(), count);
 }
 
 CellLook NcursesTerminal::lookOf(const Cell& cell) {
@@ -153,14 +215,13 @@ CellLook NcursesTerminal::lookOf(const Cell& cell) {
     return {0, cell.foreground >= 8, cell.background == colors::lightGrey};
   }
   const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
-  return {pairFor(foreground.number, cursesBackground(cell.background)), foreground.bold, false};
+  return {pairFor(foreground.number, cursesBackground(cell.background, COLORS)), foreground.bold,
+          false};
 }
 
 void NcursesTerminal::drawAll() {
   for (int row = 1; row <= screenRows; ++row) {
-    for (int column = 1; column <= screenColumns; ++column) {
-      drawCell(row, column);
-    }
+    drawRun(row, 1, screenColumns);
   }
   moveToCursor();
 }
@@ -183,22 +244,37 @@ void NcursesTerminal::sendCursorVisibility() {
 
 // Curses returns to pair 0 after every update and clears with it, so pair
 // 0 takes the colours of the last clear, which most of what follows is
-// drawn in; text and typed characters in them need no colour codes. The
-// clear has given every cell those colours, so none keeps an old pair 0.
-void NcursesTerminal::useNormalColors(Color foreground, Color background) {
-  if (!colors_) {
+// drawn in; text and typed characters in them need no colour codes. Pair 0
+// also colours what lies outside the screen, so in a larger terminal it
+// keeps the terminal's own colours. Whoever changes it draws every cell
+// again, so none keeps an old pair 0.
+void NcursesTerminal::useNormalColors() {
+  if (!fillsTerminal()) {
+    setNormalColors(terminalColors);
     return;
   }
-  const auto normal =
-      std::make_pair(cursesForeground(foreground, COLORS).number, cursesBackground(background));
-  if (normal == normal_) {
-    return;
-  }
-  normal_ = assume_default_colors(normal.first, normal.second) == OK ? normal : noPair;
+  const CursesColor foreground = cursesForeground(cleared_.foreground, COLORS);
+  setNormalColors({foreground.number, cursesBackground(cleared_.background, COLORS)});
 }
 
-short NcursesTerminal::pairFor(short foreground, short background) {
-  const auto key = std::make_pair(foreground, background);
+void NcursesTerminal::setNormalColors(ColorPair normal) {
+  if (colors_) {
+    normal_ = normal == terminalColors && !defaultColors_ ? noPair : normal;
+  }
+}
+
+// The cells already shown in pair 0 keep its old colours on the terminal,
+// so the update after a change draws every cell.
+void NcursesTerminal::tellNormalColors() {
+  if (normal_ != noPair && normal_ != told_) {
+    assume_default_colors(normal_.first, normal_.second);
+    told_ = normal_;
+    clearok(curscr, TRUE);
+  }
+}
+
+short NcursesTerminal::pairFor(int foreground, int background) {
+  const ColorPair key{foreground, background};
   if (key == normal_) {
     return 0;
   }
@@ -206,7 +282,7 @@ short NcursesTerminal::pairFor(short foreground, short background) {
     return found->second;
   }
   const auto next = static_cast<short>(pairs_.size() + 1);
-  if (next >= COLOR_PAIRS || init_pair(next, foreground, background) == ERR) {
+  if (next >= COLOR_PAIRS || init_extended_pair(next, foreground, background) == ERR) {
     return 0;
   }
   pairs_.emplace(key, next);

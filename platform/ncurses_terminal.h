@@ -36,9 +36,15 @@ class NcursesTerminal : public Terminal {
   void setBorder(Color) override {}
   void refresh() override;
 
-  // Call when the terminal changed size: redraws the screen, or asks for a
+  // Call when the terminal changed size: redraws every cell, or asks for a
   // larger terminal while it is too small.
   void resized();
+  // Every cell and the cursor again, whatever else has written to the
+  // terminal meanwhile.
+  void repaint();
+  // Hands the terminal to the shell and stops, as Ctrl-Z asks; the screen
+  // comes back whole once the program is continued.
+  void stopForShell();
   // False while the terminal is too small for the screen.
   bool showing() const { return showing_; }
   // Leaves curses mode with the last screen still visible.
@@ -51,21 +57,33 @@ class NcursesTerminal : public Terminal {
     Color background = colors::black;
   };
 
+  using ColorPair = std::pair<int, int>;
+
   void fill(int row, Color foreground, Color background);
-  void drawCell(int row, int column);
+  bool blank() const;
+  void drawRun(int row, int column, int count);
   CellLook lookOf(const Cell& cell);
   void drawAll();
   void moveToCursor();
   void sendCursorVisibility();
-  short pairFor(short foreground, short background);
-  void useNormalColors(Color foreground, Color background);
+  short pairFor(int foreground, int background);
+  void useNormalColors();
+  void setNormalColors(ColorPair normal);
+  void tellNormalColors();
 
-  static constexpr std::pair<short, short> noPair{-2, -2};
+  static constexpr ColorPair noPair{-2, -2};
+  static constexpr ColorPair terminalColors{-1, -1};
 
   std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
-  std::map<std::pair<short, short>, short> pairs_;
-  // The colours of pair 0, in curses numbers.
-  std::pair<short, short> normal_ = noPair;
+  std::map<ColorPair, short> pairs_;
+  // The colours pair 0 stands for in the cells drawn, in curses numbers;
+  // curses is told at the next update, so a screen cleared twice before it
+  // does not change pair 0 twice.
+  ColorPair normal_ = noPair;
+  ColorPair told_ = noPair;
+  bool defaultColors_ = false;
+  // The colours of the last clear.
+  Cell cleared_;
   // From the start, so the first screen goes out whole at the first key wait.
   std::chrono::steady_clock::time_point lastRefresh_ = std::chrono::steady_clock::now();
   int cursorRow_ = 1;

@@ -56,8 +56,6 @@ bool samePlace(const std::string& first, const std::string& second) {
 
 class PosixRecordFile : public RecordFile {
  public:
-  explicit PosixRecordFile(const std::string& name)
-      : name_(name), fd_(openDataFile(name, O_RDWR | O_CREAT)) {}
   PosixRecordFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
 
   RecordBytes read(int recordNumber) override {
@@ -166,7 +164,11 @@ void closeStandardOutput() {
 }
 
 std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
-  return std::make_unique<PosixRecordFile>(name);
+  return std::make_unique<PosixRecordFile>(name, openDataFile(name, O_RDWR | O_CREAT));
+}
+
+std::unique_ptr<RecordFile> PosixFiles::openRecordsRefusingLinks(const std::string& name) {
+  return std::make_unique<PosixRecordFile>(name, openDataFile(name, O_RDWR | O_CREAT | O_NOFOLLOW));
 }
 
 CreatedFile PosixFiles::createTemporaryRecords(const std::string& replacing) {
@@ -216,6 +218,10 @@ std::optional<std::string> PosixFiles::readTextUpTo(const std::string& name, std
 
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
   replaceWhole(linkTarget(name), bytes);
+}
+
+std::unique_ptr<Replacement> PosixFiles::replaceInPieces(const std::string& name) {
+  return std::make_unique<FileReplacement>(linkTarget(name));
 }
 
 // A name that leads to neither a regular file nor a folder is a pipe or a

@@ -27,6 +27,7 @@ void closeStandardOutput();
 class PosixFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& name) override;
+  std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
@@ -36,6 +37,7 @@ class PosixFiles : public Files {
   }
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  std::unique_ptr<Replacement> replaceInPieces(const std::string& name) override;
   void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "testsupport/failure_of.h"
 #include "testsupport/temporary_directory.h"
@@ -73,6 +74,18 @@ TEST_F(PosixFilesTest, AFailedTextWriteLeavesNoTraceBehind) {
   EXPECT_EQ(namesBut({"PKEEP.CFG"}), std::set<std::string>{});
 }
 
+TEST_F(PosixFilesTest, TextInPiecesLeavesNoTraceBehindUnlessCommitted) {
+  files.replaceInPieces("LPT1.pdf")->write("lost");
+  EXPECT_EQ(namesBut({}), std::set<std::string>{});
+  std::filesystem::create_directory(directory.path() / "LPT1.pdf");
+  std::unique_ptr<Replacement> replacement = files.replaceInPieces("LPT1.pdf");
+  replacement->write("x");
+  EXPECT_EQ(failureOf([&] { replacement->commit(); }), ErrorNumber::badFileMode);
+  replacement.reset();
+  EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "LPT1.pdf"));
+  EXPECT_EQ(namesBut({"LPT1.pdf"}), std::set<std::string>{});
+}
+
 // What stood under the old fixed temporary name, or any other, is left alone.
 TEST_F(PosixFilesTest, ASaveTouchesNoOtherFile) {
   ASSERT_EQ(::mkfifo((directory.path() / "PKEEP.CFG.TMP").c_str(), 0644), 0);
@@ -113,6 +126,24 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreDataFiles) {
   std::filesystem::create_symlink("TARGET", directory.path() / "ITEM4.DAT");
   directory.writeFile("TARGET", "linked");
   EXPECT_EQ(files.openRecords("ITEM4.DAT")->length(), 6);
+}
+
+// A link there, to a file or to none yet, would have the writes land in
+// another file.
+TEST_F(PosixFilesTest, RecordsRefusingLinksStayInTheirOwnFile) {
+  directory.writeFile("TARGET", "linked");
+  std::filesystem::create_symlink("TARGET", directory.path() / "ITEM1.NEW");
+  std::filesystem::create_symlink("NOWHERE", directory.path() / "ITEM2.NEW");
+  ASSERT_EQ(::mkfifo((directory.path() / "ITEM3.NEW").c_str(), 0644), 0);
+  const std::pair<const char*, ErrorNumber> refused[] = {{"ITEM1.NEW", ErrorNumber::pathFileAccess},
+                                                         {"ITEM2.NEW", ErrorNumber::pathFileAccess},
+                                                         {"ITEM3.NEW", ErrorNumber::badFileMode}};
+  for (const auto& [name, number] : refused) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(failureOf([&] { files.openRecordsRefusingLinks(name); }), number);
+  }
+  EXPECT_EQ(directory.readFile("TARGET"), "linked");
+  EXPECT_EQ(namesBut({"TARGET", "ITEM1.NEW", "ITEM2.NEW", "ITEM3.NEW"}), std::set<std::string>{});
 }
 
 // Only "no such file" is a missing file.

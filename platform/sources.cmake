@@ -28,6 +28,7 @@ list(APPEND TEST_SOURCES
   platform/color_mapping_test.cpp
   platform/cp437_test.cpp
   platform/cp437_text_test.cpp
+  platform/curses_session_end_to_end_test.cpp
   platform/data_folder_test.cpp
   platform/end_signals_test.cpp
   platform/error_meanings_test.cpp
@@ -38,6 +39,8 @@ list(APPEND TEST_SOURCES
   platform/folder_lock_end_to_end_test.cpp
   platform/folder_lock_test.cpp
   platform/key_decoding_test.cpp
+  platform/ncurses_keyboard_end_to_end_test.cpp
+  platform/ncurses_terminal_end_to_end_test.cpp
   platform/posix_files_end_to_end_test.cpp
   platform/posix_files_test.cpp
   platform/terminal_matrix_end_to_end_test.cpp

@@ -107,19 +107,31 @@ void renameDurably(const std::string& from, const std::string& to) {
   syncFolderOf(to);
 }
 
-void replaceWhole(const std::string& path, std::string_view bytes) {
-  std::string temporary;
-  Descriptor file(createTemporaryFile(path, temporary));
-  try {
-    writeAll(file.get(), bytes, 0, temporary);
-    syncOrFail(file.get(), temporary);
-    closeOrFail(file, temporary);
-    renameOrFail(temporary, path);
-  } catch (const ProgramError&) {
-    ::unlink(temporary.c_str());
-    throw;
+FileReplacement::FileReplacement(const std::string& path)
+    : path_(path), file_(createTemporaryFile(path, temporary_)) {}
+
+FileReplacement::~FileReplacement() {
+  if (!renamed_) {
+    ::unlink(temporary_.c_str());
   }
-  syncFolderOf(path);
+}
+
+void FileReplacement::write(std::string_view bytes) {
+  writeAll(file_.get(), bytes, streamed, temporary_);
+}
+
+void FileReplacement::commit() {
+  syncOrFail(file_.get(), temporary_);
+  closeOrFail(file_, temporary_);
+  renameOrFail(temporary_, path_);
+  renamed_ = true;
+  syncFolderOf(path_);
+}
+
+void replaceWhole(const std::string& path, std::string_view bytes) {
+  FileReplacement replacement(path);
+  replacement.write(bytes);
+  replacement.commit();
 }
 
 }  // namespace pantrykeep::platform

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/descriptor.h"
+#include "platform/files.h"
+
 namespace pantrykeep::platform {
 
 // A new file of an unused name in the folder of `replacing`, never an
@@ -16,8 +19,27 @@ int createTemporaryFile(const std::string& replacing, std::string& name);
 // throws a NotDurableError.
 void renameDurably(const std::string& from, const std::string& to);
 
-// Written beside `path` and renamed over it, so a failed write leaves the
-// old file whole; the temporary file is removed only while it is ours.
+// Written beside `path` and renamed over it on commit, so a failed write
+// leaves the old file whole; the temporary file is removed only while it
+// is ours. When only the folder's sync fails, commit throws a
+// NotDurableError.
+class FileReplacement : public Replacement {
+ public:
+  explicit FileReplacement(const std::string& path);
+  ~FileReplacement() override;
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  void write(std::string_view bytes) override;
+  void commit() override;
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  Descriptor file_;
+  bool renamed_ = false;
+};
+
+// The same with all the bytes at hand.
 void replaceWhole(const std::string& path, std::string_view bytes);
 
 }  // namespace pantrykeep::platform

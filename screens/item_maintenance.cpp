@@ -277,7 +277,7 @@ class ItemMaintenance {
 
   void writeWithStatus(char status) {
     record().status = status;
-    state_.writeRecord(itemNumber_);
+    state_.saveRecord(itemNumber_);
   }
 
   console::Console& console_;

@@ -114,9 +114,7 @@ TEST_F(ItemMaintenanceTest, ItemNumberEntriesOpenTheirRecordOrAreRefused) {
 
     EXPECT_TRUE(t.keyboard.exhausted());
     EXPECT_EQ(t.toneCount(), c.opens == Opens::refused ? 1 : 0);
-    const std::vector<std::string> expected =
-        c.record == 0 ? std::vector<std::string>{} : std::vector<std::string>{writeOf(c.record)};
-    EXPECT_EQ(writes(), expected);
+    EXPECT_EQ(saves(), c.record == 0 ? std::vector<std::string>{} : savedAt(c.record));
     if (c.opens == Opens::item || c.opens == Opens::storeRecord) {
       EXPECT_EQ(at(c.record).toBytes(), before.toBytes());
     }
@@ -130,7 +128,7 @@ TEST_F(ItemMaintenanceTest, CommaInTheItemNumberAsksForTheLineAgain) {
   leave();
   run();
   EXPECT_EQ(t.toneCount(), 0);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
+  EXPECT_EQ(saves(), savedAt(2));
 }
 
 TEST_F(ItemMaintenanceTest, DescriptionTakesAtMostFifteenCharactersAsTyped) {
@@ -155,7 +153,7 @@ TEST_F(ItemMaintenanceTest, LineLongerThanTheEntryTakesIsRefusedOnce) {
   const auto errorTones = std::count_if(t.speaker.tones.begin(), t.speaker.tones.end(),
                                         [](const auto& tone) { return tone.frequencyHz == 100; });
   EXPECT_EQ(errorTones, 1);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(3)});
+  EXPECT_EQ(saves(), savedAt(3));
   EXPECT_EQ(at(3).description, blankDescription);
 }
 
@@ -232,7 +230,7 @@ TEST_F(ItemMaintenanceTest, NewItemGoesIntoTheLowestSlotNotInUse) {
   t.keyboard.type("\r\r\r\r\r\r");
   leave();
   run();
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(5)});
+  EXPECT_EQ(saves(), savedAt(5));
   // A slot never used holds zeros: the new item keeps them.
   EXPECT_EQ(at(5).toBytes(),
             item({.row = 0, .price = 0.0F, .quantity = 0, .onList = '\0'}).toBytes());
@@ -248,7 +246,7 @@ TEST_F(ItemMaintenanceTest, FullTableRefusesANewItemWithoutTouchingTheStoreRecor
   leave();
   run();
   EXPECT_EQ(t.toneCount(), 1);
-  EXPECT_TRUE(writes().empty());
+  EXPECT_TRUE(saves().empty());
   EXPECT_EQ(at(store::storeRecordNumber).toBytes(), storeRecord.toBytes());
 }
 
@@ -261,7 +259,7 @@ TEST_F(ItemMaintenanceTest, ChosenFieldsStartEmptyAndTheRestIsKept) {
   t.keyboard.pressEnter();
   leave();
   run();
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
+  EXPECT_EQ(saves(), savedAt(2));
   EXPECT_EQ(at(2).toBytes(),
             item({.description = "Bread", .row = 11, .price = 0.0F, .quantity = 0, .onList = ' '})
                 .toBytes());
@@ -292,7 +290,7 @@ TEST_F(ItemMaintenanceTest, ChangePromptIgnoresEveryOtherKey) {
   run();
   EXPECT_TRUE(t.keyboard.exhausted());
   EXPECT_EQ(t.toneCount(), 0);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(1)});
+  EXPECT_EQ(saves(), savedAt(1));
 }
 
 TEST_F(ItemMaintenanceTest, F1TypesNothingOnceTheItemIsOpen) {
@@ -311,7 +309,7 @@ TEST_F(ItemMaintenanceTest, F1TypesNothingOnceTheItemIsOpen) {
   leave();
   run();
   EXPECT_EQ(t.toneCount(), 0);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(4)});
+  EXPECT_EQ(saves(), savedAt(4));
   EXPECT_EQ(at(1).description, "Milk           ");
 }
 
@@ -325,7 +323,7 @@ TEST_F(ItemMaintenanceTest, DeleteKeepsEveryFieldButTheStatus) {
   t.keyboard.typeLine("2");
   leave();
   run();
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(2)});
+  EXPECT_EQ(saves(), savedAt(2));
   EXPECT_EQ(at(2).toBytes(), item({.description = "Bread",
                                    .row = 5,
                                    .taxable = 'Y',
@@ -355,7 +353,7 @@ TEST_F(ItemMaintenanceTest, NoAtTheDeleteQuestionDropsTheEdits) {
   t.keyboard.typeLine("N");
   leave();
   run();
-  EXPECT_TRUE(writes().empty());
+  EXPECT_TRUE(saves().empty());
   EXPECT_EQ(at(1).toBytes(), before.toBytes());
 }
 
@@ -380,7 +378,7 @@ TEST_F(ItemMaintenanceTest, StoreRecordUpdateRenamesTheStoreAsTyped) {
   t.keyboard.pressEnter();
   runUntilScriptEnds();
 
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(361)});
+  EXPECT_EQ(saves(), savedAt(361));
   EXPECT_EQ(at(361).toBytes(), storeRecord("Corner Shop", 7.25F).toBytes());
   EXPECT_EQ(state.currentStoreName, "Corner Shop");
   EXPECT_EQ(t.terminal.rowText(2).substr(0, title("Corner Shop").size()), title("Corner Shop"));
@@ -407,7 +405,7 @@ TEST_F(ItemMaintenanceTest, RefusedStoreRecordDeleteDropsTheEditsButKeepsTheName
   t.keyboard.press("x");
   leave();
   run();
-  EXPECT_TRUE(writes().empty());
+  EXPECT_TRUE(saves().empty());
   EXPECT_EQ(at(361).toBytes(), before.toBytes());
   EXPECT_EQ(state.currentStoreName, "New Name");
 }

@@ -1,6 +1,11 @@
 #include "screens/rebuild_master.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/posix_files.h"
 #include "platform/program_error.h"
@@ -151,6 +156,37 @@ TEST_F(RebuildMasterTest, ReplacesTheStoreFileOnTheRealDisk) {
   EXPECT_FALSE(files.exists("ITEM1.NEW"));
   store.readRecord(2);
   EXPECT_EQ(store.currentRecord.toBytes(), peas.toBytes());
+}
+
+// What is planted under the ".NEW" name is refused before the question,
+// and the file a link names, there or not yet, gets no byte.
+TEST_F(RebuildMasterTest, RefusesALinkOrAPipePlantedAsTheNewFile) {
+  using Plant = std::function<void(const std::filesystem::path&)>;
+  const std::pair<const char*, Plant> plants[] = {
+      {"link to a file", [](const auto& at) { std::filesystem::create_symlink("VICTIM", at); }},
+      {"link to none", [](const auto& at) { std::filesystem::create_symlink("NOWHERE", at); }},
+      {"pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    testsupport::TemporaryDirectory directory;
+    testsupport::CurrentDirectory inDirectory(directory.path());
+    directory.writeFile("ITEM1.DAT", before);
+    directory.writeFile("VICTIM", "kept");
+    plant(directory.path() / "ITEM1.NEW");
+    platform::PosixFiles files;
+    StoreState store(files);
+    store.storeFile = files.openRecords("ITEM1.DAT");
+    testsupport::TestDevices devices;
+    devices.keyboard.typeLine("YES");
+
+    EXPECT_THROW(runRebuildMaster(devices.console, store), ProgramError);
+    EXPECT_EQ(devices.terminal.trimmedRow(17), "");
+    // Compared whole, since a rebuilt file would be a page of bytes.
+    EXPECT_TRUE(directory.readFile("VICTIM") == "kept");
+    EXPECT_FALSE(files.exists("NOWHERE"));
+    EXPECT_TRUE(directory.readFile("ITEM1.DAT") == before);
+  }
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ class SelectItems {
       showChangePrompt(console_, console::promptChange);
       const std::string key = console::readKey(console_);
       if (key == "\r") {
-        state_.writeRecord(itemNumber_);
+        state_.saveRecord(itemNumber_);
         return;
       }
       if (key == "1") {

@@ -73,7 +73,7 @@ TEST_F(SelectItemsTest, EnterAtTheChangePromptRewritesAnItemOnTheList) {
   t.keyboard.pressEnter();
   leave();
   run();
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(1)});
+  EXPECT_EQ(saves(), savedAt(1));
   EXPECT_EQ(at(1).toBytes(), before.toBytes());
 }
 
@@ -110,7 +110,7 @@ TEST_F(SelectItemsTest, RefusedItemNumbersSoundTheToneAndEmptyJustAsksAgain) {
   run();
   EXPECT_TRUE(t.keyboard.exhausted());
   EXPECT_EQ(t.toneCount(), 9);
-  EXPECT_TRUE(writes().empty());
+  EXPECT_TRUE(saves().empty());
 }
 
 TEST_F(SelectItemsTest, LineTotalTooWideForItsMaskShowsInTheOverflowForm) {
@@ -150,7 +150,7 @@ TEST_F(SelectItemsTest, ChosenEntriesStartFromTheirDefaultsAndOtherKeysAreIgnore
   leave();
   run();
   EXPECT_EQ(t.toneCount(), 0);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(4)});
+  EXPECT_EQ(saves(), savedAt(4));
   EXPECT_EQ(at(4).toBytes(), item({.description = "Eggs", .row = 7, .price = 3.0F}).toBytes());
 }
 
@@ -173,7 +173,7 @@ TEST_F(SelectItemsTest, F1AtTheChangePromptWritesAndASecondF1Leaves) {
   run();
   EXPECT_TRUE(t.keyboard.exhausted());
   EXPECT_EQ(t.toneCount(), 0);
-  EXPECT_EQ(writes(), std::vector<std::string>{writeOf(1)});
+  EXPECT_EQ(saves(), savedAt(1));
 }
 
 TEST_F(SelectItemsTest, LeavingTakesF1sTextAway) {

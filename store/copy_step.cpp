@@ -86,12 +86,11 @@ void copyIntoNewStore(console::Console& console, StoreState& state, platform::Re
 }
 
 std::unique_ptr<platform::RecordFile> openRebuildFile(StoreState& state) {
-  return state.files.openRecords(itemFileName(state.currentStoreNumber, ".NEW"));
+  return state.files.openRecordsRefusingLinks(itemFileName(state.currentStoreNumber, ".NEW"));
 }
 
-// Nothing of a longer file from before may survive past the 361 records.
-// A file without bytes needs no cutting, and a device standing in for one
-// could not be cut.
+// Nothing of a longer file from before may survive past the 361 records;
+// a file without bytes needs no cutting.
 void rebuildItemFile(console::Console& console, StoreState& state,
                      std::unique_ptr<platform::RecordFile> rebuilt) {
   if (rebuilt->length() > 0) {

@@ -27,7 +27,8 @@ std::unique_ptr<platform::RecordFile> openCopySource(StoreState& state, char sou
 void copyIntoNewStore(console::Console& console, StoreState& state, platform::RecordFile& source,
                       platform::RecordFile& target, std::string_view storeName);
 
-// The current store's ".NEW" file, opened for the rebuild.
+// The current store's ".NEW" file, opened for the rebuild. A link, a pipe
+// or a device planted under its name is refused before anything is written.
 std::unique_ptr<platform::RecordFile> openRebuildFile(StoreState& state);
 
 // The open store rebuilt into `rebuilt`, which is written from empty and

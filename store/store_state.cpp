@@ -19,6 +19,11 @@ void StoreState::writeRecord(platform::RecordFile& to, int recordNumber) {
   to.write(recordNumber, currentRecord.toBytes());
 }
 
+void StoreState::saveRecord(int recordNumber) {
+  writeRecord(file(), recordNumber);
+  file().sync();
+}
+
 void StoreState::openStoreFile() {
   storeFile = files.openRecords(itemFileName(currentStoreNumber));
 }

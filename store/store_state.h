@@ -22,12 +22,15 @@ struct StoreState {
 
   // The open store's item file; an error when none is open.
   platform::RecordFile& file() const;
-  // Into the current record, and back: from the open store's file by
-  // default.
+  // Into the current record, from the open store's file by default.
   void readRecord(int recordNumber) { readRecord(file(), recordNumber); }
   void readRecord(platform::RecordFile& from, int recordNumber);
-  void writeRecord(int recordNumber) { writeRecord(file(), recordNumber); }
+  // The current record into a file being written whole.
   void writeRecord(platform::RecordFile& to, int recordNumber);
+  // The current record in place in the open store's file, on the disk
+  // before the screen moves on, so an edit shown as done survives a power
+  // cut.
+  void saveRecord(int recordNumber);
   // Opens the current store's item file as the open store's.
   void openStoreFile();
 

@@ -40,6 +40,32 @@ class FailingFiles::Records : public platform::RecordFile {
   std::unique_ptr<platform::RecordFile> inner_;
 };
 
+class FailingFiles::Replacing : public platform::Replacement {
+ public:
+  Replacing(FailingFiles& owner, std::string name, std::unique_ptr<platform::Replacement> inner)
+      : owner_(owner), name_(std::move(name)), inner_(std::move(inner)) {}
+
+  void write(std::string_view bytes) override {
+    owner_.step(FileOperation::write, name_);
+    inner_->write(bytes);
+    if (owner_.tracking()) {
+      bytes_.append(bytes);
+    }
+  }
+  void commit() override {
+    owner_.stepsOfCommitting(name_);
+    inner_->commit();
+    owner_.noteSaved(name_, bytes_);
+  }
+
+ private:
+  FailingFiles& owner_;
+  std::string name_;
+  std::unique_ptr<platform::Replacement> inner_;
+  // Only while the power cut is to come, which needs them.
+  std::string bytes_;
+};
+
 void PrintTo(const FailingFiles::Step& step, std::ostream* out) {
   constexpr const char* operations[] = {"open",   "read",  "write", "sync",
                                         "rename", "close", "stat",  "remove"};
@@ -119,7 +145,17 @@ void FailingFiles::syncFolder() {
 
 std::unique_ptr<platform::RecordFile> FailingFiles::openRecords(const std::string& name) {
   step(FileOperation::open, name);
-  std::unique_ptr<platform::RecordFile> inner = inner_.openRecords(name);
+  return counted(name, inner_.openRecords(name));
+}
+
+std::unique_ptr<platform::RecordFile> FailingFiles::openRecordsRefusingLinks(
+    const std::string& name) {
+  step(FileOperation::open, name);
+  return counted(name, inner_.openRecordsRefusingLinks(name));
+}
+
+std::unique_ptr<platform::RecordFile> FailingFiles::counted(
+    const std::string& name, std::unique_ptr<platform::RecordFile> inner) {
   return std::make_unique<Records>(*this, name, fileNamed(name), std::move(inner));
 }
 
@@ -166,10 +202,20 @@ void FailingFiles::writeOutput(const std::string& name, const std::string& bytes
   noteSaved(name, bytes);
 }
 
+std::unique_ptr<platform::Replacement> FailingFiles::replaceInPieces(const std::string& name) {
+  step(FileOperation::open, name);
+  return std::make_unique<Replacing>(*this, name, inner_.replaceInPieces(name));
+}
+
 void FailingFiles::stepsOfSaving(const std::string& name) {
+  step(FileOperation::open, name);
+  step(FileOperation::write, name);
+  stepsOfCommitting(name);
+}
+
+void FailingFiles::stepsOfCommitting(const std::string& name) {
   for (const FileOperation operation :
-       {FileOperation::open, FileOperation::write, FileOperation::sync, FileOperation::close,
-        FileOperation::rename}) {
+       {FileOperation::sync, FileOperation::close, FileOperation::rename}) {
     step(operation, name);
   }
 }

@@ -79,12 +79,16 @@ class FailingFiles : public platform::Files {
   bool failed() const { return failures_ > 0; }
 
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  // Counted as openRecords.
+  std::unique_ptr<platform::RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   // Counted as an open of "~.TMP", since the name is made only then.
   platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // Counted as writeText, with a write for each piece.
+  std::unique_ptr<platform::Replacement> replaceInPieces(const std::string& name) override;
   // Counted as writeText.
   void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;
@@ -94,14 +98,19 @@ class FailingFiles : public platform::Files {
 
  private:
   class Records;
+  class Replacing;
   // Counts the operation; whether it is one to fail.
   bool count(FileOperation operation, const std::string& name);
   // Counts the operation; throws when it is one to fail or the power cut.
   void step(FileOperation operation, const std::string& name);
   void stepsOfReading(const std::string& name);
   void stepsOfSaving(const std::string& name);
+  void stepsOfCommitting(const std::string& name);
   bool matches(const Step& counted) const;
   bool isFaulted(const Step& counted);
+  // The opened file, its operations counted.
+  std::unique_ptr<platform::RecordFile> counted(const std::string& name,
+                                                std::unique_ptr<platform::RecordFile> inner);
   // The disk's file under the name, when the power cut is to come.
   DurableDisk::File fileNamed(const std::string& name);
   bool tracking() const { return disk_ && !cut_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/program_error.h"
@@ -171,6 +172,33 @@ TEST(FailingFiles, APowerCutKeepsWhatWasSyncedAndOnlyNamesTheFolderSyncMade) {
       EXPECT_EQ(files.steps().at(static_cast<std::size_t>(c.cutAt - 1)), c.cutBefore);
     }
     EXPECT_EQ(files.durableFiles(), c.durable);
+  }
+}
+
+// Written in pieces, a text counts a write for each and reaches the disk
+// as a whole text does: at its rename, durable with the folder's sync.
+TEST(FailingFiles, TextInPiecesIsCountedAndCutAsASavedText) {
+  const FileSnapshot onDisk = {{"LPT1.pdf", "old"}};
+  const std::vector<FailingFiles::Step> steps = {{Op::open, "LPT1.pdf"},  {Op::write, "LPT1.pdf"},
+                                                 {Op::write, "LPT1.pdf"}, {Op::sync, "LPT1.pdf"},
+                                                 {Op::close, "LPT1.pdf"}, {Op::rename, "LPT1.pdf"},
+                                                 {Op::sync, folderName}};
+  for (int cutAt = 1; cutAt <= 8; ++cutAt) {
+    SCOPED_TRACE(cutAt);
+    MemoryFiles memory;
+    memory.setBytes("LPT1.pdf", "old");
+    FailingFiles files(memory);
+    files.cutPowerAt(cutAt, onDisk);
+    try {
+      const std::unique_ptr<platform::Replacement> pdf = files.replaceInPieces("LPT1.pdf");
+      pdf->write("new ");
+      pdf->write("text");
+      pdf->commit();
+    } catch (const PowerCut&) {
+    }
+    const auto upToTheCut = steps.begin() + std::min<std::ptrdiff_t>(cutAt, std::ssize(steps));
+    EXPECT_EQ(files.steps(), std::vector(steps.begin(), upToTheCut));
+    EXPECT_EQ(files.durableFiles().at("LPT1.pdf"), cutAt == 8 ? "new text" : "old");
   }
 }
 

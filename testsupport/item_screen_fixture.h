@@ -72,10 +72,11 @@ class ItemFileFixture : public ::testing::Test {
     return store::ItemRecord::fromBytes(t.files.record(fileName, number));
   }
 
-  std::vector<std::string> writes() const {
+  // What was written to the file and synced, in order.
+  std::vector<std::string> saves() const {
     std::vector<std::string> found;
     for (const std::string& entry : t.files.log()) {
-      if (entry.rfind("write ", 0) == 0) {
+      if (entry.starts_with("write ") || entry.starts_with("sync ")) {
         found.push_back(entry);
       }
     }
@@ -102,12 +103,14 @@ class ItemFileFixture : public ::testing::Test {
   store::ItemRecord updated(int number, const FieldCase<Value>& c) {
     SCOPED_TRACE("entry '" + c.entry + "'");
     EXPECT_EQ(t.toneCount(), c.accepted ? 0 : 1);
-    EXPECT_EQ(writes(), std::vector<std::string>{writeOf(number)});
+    EXPECT_EQ(saves(), savedAt(number));
     return at(number);
   }
 
-  static std::string writeOf(int number) {
-    return "write " + std::string(fileName) + " " + std::to_string(number);
+  // One record written in place and made durable.
+  static std::vector<std::string> savedAt(int number) {
+    return {"write " + std::string(fileName) + " " + std::to_string(number),
+            "sync " + std::string(fileName)};
   }
 
   TestDevices t;

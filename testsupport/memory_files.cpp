@@ -76,6 +76,11 @@ std::unique_ptr<platform::RecordFile> MemoryFiles::openRecords(const std::string
   return std::make_unique<File>(*this, name, content);
 }
 
+std::unique_ptr<platform::RecordFile> MemoryFiles::openRecordsRefusingLinks(
+    const std::string& name) {
+  return openRecords(name);
+}
+
 platform::CreatedFile MemoryFiles::createTemporaryRecords(const std::string&) {
   std::string number = std::to_string(++temporaryCount_);
   const std::string name = "~" + std::string(7 - number.size(), '0') + number + ".TMP";
@@ -107,6 +112,27 @@ std::optional<std::string> MemoryFiles::readTextUpTo(const std::string& name, st
 void MemoryFiles::writeText(const std::string& name, const std::string& bytes) {
   log_.push_back("writeText " + name);
   files_[name] = std::make_shared<std::string>(bytes);
+}
+
+namespace {
+
+class GatheredReplacement : public platform::Replacement {
+ public:
+  GatheredReplacement(platform::Files& files, std::string name)
+      : files_(files), name_(std::move(name)) {}
+  void write(std::string_view bytes) override { bytes_.append(bytes); }
+  void commit() override { files_.writeText(name_, bytes_); }
+
+ private:
+  platform::Files& files_;
+  std::string name_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Replacement> MemoryFiles::replaceInPieces(const std::string& name) {
+  return std::make_unique<GatheredReplacement>(*this, name);
 }
 
 void MemoryFiles::writeOutput(const std::string& name, const std::string& bytes) {

@@ -16,12 +16,16 @@ namespace pantrykeep::testsupport {
 class MemoryFiles : public platform::Files {
  public:
   std::unique_ptr<platform::RecordFile> openRecords(const std::string& name) override;
+  // No links here: as openRecords.
+  std::unique_ptr<platform::RecordFile> openRecordsRefusingLinks(const std::string& name) override;
   // Named ~0000001.TMP, ~0000002.TMP ...
   platform::CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;
   std::optional<std::string> readTextUpTo(const std::string& name, std::size_t limit) override;
   void writeText(const std::string& name, const std::string& bytes) override;
+  // Gathers the pieces and writes them as one text on commit.
+  std::unique_ptr<platform::Replacement> replaceInPieces(const std::string& name) override;
   // No pipes or devices here: as writeText.
   void writeOutput(const std::string& name, const std::string& bytes) override;
   void remove(const std::string& name) override;

@@ -5,8 +5,16 @@
 #include "app/main_menu.h"
 #include "console/prompt_line.h"
 #include "screens/new_store_dialog.h"
+#include "testsupport/item_file_bytes.h"
+#include "testsupport/test_items.h"
 
 namespace pantrykeep::testsupport {
+
+ProgramFolder colourStoreFolder() {
+  const store::ItemRecord bread =
+      item({.description = "BREAD", .row = 3, .price = 1.29F, .quantity = 0});
+  return {.configuration = configuration(1, 1), .itemFiles = {{'1', itemFileBytes({{12, bread}})}}};
+}
 
 // The question below the store list moves down with each store listed.
 testing::AssertionResult atStorePrompt(PtySession& session) {

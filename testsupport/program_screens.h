@@ -11,6 +11,9 @@ namespace pantrykeep::testsupport {
 
 constexpr std::string_view printerQuestion = reports::makeReadyText;
 
+// A colour configuration of one store, whose item file holds one item.
+ProgramFolder colourStoreFolder();
+
 // The screens where the program waits for a choice, reached in a session.
 testing::AssertionResult atStorePrompt(PtySession& session);
 testing::AssertionResult atMainMenu(PtySession& session);

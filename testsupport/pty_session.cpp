@@ -1,5 +1,6 @@
 #include "testsupport/pty_session.h"
 
+#include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/utf8.h"
@@ -175,18 +177,14 @@ store::Configuration configuration(std::int16_t colorMonitor, std::int16_t store
   return made;
 }
 
-void PtySession::writeConfiguration(const store::Configuration& configuration) const {
-  MemoryFiles files;
-  store::writeConfiguration(files, configuration);
-  writeFile(store::configurationFileName, files.bytes(store::configurationFileName));
-}
-
-void PtySession::writeFolder(const ProgramFolder& folder) const {
+void writeProgramFolder(const TemporaryDirectory& directory, const ProgramFolder& folder) {
   if (folder.configuration) {
-    writeConfiguration(*folder.configuration);
+    MemoryFiles files;
+    store::writeConfiguration(files, *folder.configuration);
+    directory.writeFile(store::configurationFileName, files.bytes(store::configurationFileName));
   }
   for (const auto& [storeNumber, bytes] : folder.itemFiles) {
-    writeFile(store::itemFileName(storeNumber), bytes);
+    directory.writeFile(store::itemFileName(storeNumber), bytes);
   }
 }
 
@@ -206,7 +204,11 @@ void PtySession::start(const ProgramFolder& folder) {
   }
   if (child_ == 0) {
     if (::chdir(dir().c_str()) == 0) {
-      ::setenv("TERM", options_.term.c_str(), 1);
+      if (options_.term.empty()) {
+        ::unsetenv("TERM");
+      } else {
+        ::setenv("TERM", options_.term.c_str(), 1);
+      }
       ::setenv("LANG", "C.UTF-8", 1);
       for (const char* name :
            {"LC_ALL", "LC_CTYPE", "LINES", "COLUMNS", "TERMINFO", "PANTRYKEEP_PRINTER"}) {
@@ -335,6 +337,14 @@ void PtySession::pressKeypad(std::string_view keys) {
       code = VTERM_KEY_KP_PERIOD;
     }
     vterm_keyboard_key(emulator_->terminal, code, VTERM_MOD_NONE);
+  }
+}
+
+void PtySession::writeFromOutside(std::string_view bytes) const {
+  const int terminal = ::open(::ptsname(master_), O_WRONLY | O_NOCTTY);
+  if (terminal >= 0) {
+    writeAll(terminal, bytes.data(), bytes.size());
+    ::close(terminal);
   }
 }
 

@@ -32,6 +32,7 @@ struct CellColors {
 };
 
 struct PtyOptions {
+  // Empty: TERM is not set.
   std::string term = "xterm-256color";
   std::string binary = PANTRYKEEP_BINARY;
   std::vector<std::string> arguments{};
@@ -48,6 +49,10 @@ struct ProgramFolder {
   // Whole item files by store number.
   std::map<char, std::string> itemFiles{};
 };
+
+// Writes the folder's files into `directory`, the configuration by the
+// program's own writer.
+void writeProgramFolder(const TemporaryDirectory& directory, const ProgramFolder& folder);
 
 // The answers of the set-up screen; the comparison order lists store
 // numbers, 0 for none.
@@ -67,7 +72,7 @@ class PtySession {
   // Writes the folder's files, the configuration by the program's own
   // writer, and starts the program in it.
   void start(const ProgramFolder& folder = {});
-  void writeFolder(const ProgramFolder& folder) const;
+  void writeFolder(const ProgramFolder& folder) const { writeProgramFolder(directory_, folder); }
 
   // Each wait succeeds once the text shows: anywhere, at a place, or
   // anywhere in a row. A failed wait says what the screen shows instead.
@@ -92,6 +97,8 @@ class PtySession {
   // Digits, "." and "\r" from the numeric keypad, sent as the terminal's
   // keypad mode makes them.
   void pressKeypad(std::string_view keys);
+  // Bytes another program writes to the same terminal.
+  void writeFromOutside(std::string_view bytes) const;
   void sendSignal(int signal);
   // Holds the program still wherever it is, until resume().
   void freeze();
@@ -124,8 +131,6 @@ class PtySession {
 
  private:
   struct Emulator;
-  // PKEEP.CFG with the bytes the program itself would write.
-  void writeConfiguration(const store::Configuration& configuration) const;
   // True once `done` holds, false when the limit or the output ends first.
   bool poll(const std::function<bool()>& done, std::chrono::milliseconds limit);
   testing::AssertionResult verdict(bool found, const std::string& missing) const;

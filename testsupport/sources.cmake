@@ -26,6 +26,7 @@ set(END_TO_END_SUPPORT_SOURCES
   testsupport/printer_pipe.cpp
   testsupport/program_screens.cpp
   testsupport/pty_session.cpp
+  testsupport/tmux_session.cpp
   testsupport/wrapped_binary.cpp
 )
 list(APPEND TEST_SOURCES
