@@ -10,8 +10,8 @@ FUZZ_SECONDS := 20
 FUZZERS := number_value configuration program_keys item_files item_csv printer_file
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup setup-test setup-bench setup-fuzz programs build build-sanitized run test fuzz \
-  install package demo screenshots bench clean
+.PHONY: setup setup-test setup-bench setup-fuzz programs build build-sanitized run test test-plain \
+  test-sanitized fuzz install package demo screenshots bench clean
 
 # The Debian packages each purpose needs (scripts/packages/*.txt).
 setup:
@@ -47,8 +47,17 @@ build-sanitized: setup-test $(SANITIZED_DIR)/CMakeCache.txt
 run: programs
 	$(BUILD_DIR)/pantrykeep --dir data
 
-test: build build-sanitized
+# The two trees build and run side by side, so neither waits for the
+# other's slowest compile or test; the suite fails if either does.
+test: setup-test
+	$(MAKE) --no-print-directory test-sanitized & sanitized=$$!; \
+	$(MAKE) --no-print-directory test-plain; plain=$$?; \
+	wait $$sanitized && exit $$plain
+
+test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+test-sanitized: build-sanitized
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/leak_suppressions.txt:print_suppressions=0 \
 	  ctest --test-dir $(SANITIZED_DIR) --output-on-failure -j $(JOBS) -L unit
 

@@ -100,4 +100,7 @@ if(PANTRYKEEP_TESTS)
                        desktop_entry_is_valid_and_starts_in_its_own_folder
                        debian_package_holds_and_runs_the_program_and_lintian_passes_it
                        PROPERTIES LABELS end_to_end)
+  # The longest test of all: first, even on a clean clone.
+  set_tests_properties(debian_package_holds_and_runs_the_program_and_lintian_passes_it
+                       PROPERTIES COST 20)
 endif()
