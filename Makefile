@@ -13,7 +13,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 .PHONY: setup setup-test setup-bench setup-fuzz programs build build-sanitized run test test-plain \
   test-sanitized fuzz install package demo screenshots bench clean
 
-# The Debian packages each purpose needs (scripts/packages/*.txt).
+# The Debian packages each purpose needs (listed in scripts/setup.sh).
 setup:
 	@scripts/setup.sh run
 setup-test:

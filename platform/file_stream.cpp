@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/descriptor.h"
 #include "platform/posix_files.h"
 
 namespace pantrykeep::platform {
@@ -49,15 +50,8 @@ std::size_t readFrom(int fd, std::size_t from, const std::function<void(std::str
 
 std::size_t readFileInPieces(const std::string& name, std::size_t from,
                              const std::function<void(std::string_view)>& take) {
-  const int fd = openDataFile(name, O_RDONLY);
-  try {
-    const std::size_t length = readFrom(fd, from, take, name);
-    ::close(fd);
-    return length;
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
+  const Descriptor file(openDataFile(name, O_RDONLY));
+  return readFrom(file.get(), from, take, name);
 }
 
 }  // namespace pantrykeep::platform

@@ -195,25 +195,20 @@ std::string PosixFiles::readText(const std::string& name) {
 }
 
 std::optional<std::string> PosixFiles::readTextUpTo(const std::string& name, std::size_t limit) {
-  Descriptor file(openDataFile(name, O_RDONLY));
+  // Thrown from the reading to stop it at the first piece past the limit.
+  struct PastLimit {};
   std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t done = ::read(file.get(), buffer, sizeof buffer);
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done < 0) {
-      failWithSystemError("read", name);
-    }
-    if (done == 0) {
-      return text;
-    }
-    if (static_cast<std::size_t>(done) > limit - text.size()) {
-      return std::nullopt;
-    }
-    text.append(buffer, static_cast<std::size_t>(done));
+  try {
+    readFileInPieces(name, 0, [&text, limit](std::string_view piece) {
+      if (piece.size() > limit - text.size()) {
+        throw PastLimit{};
+      }
+      text.append(piece);
+    });
+  } catch (const PastLimit&) {
+    return std::nullopt;
   }
+  return text;
 }
 
 void PosixFiles::writeText(const std::string& name, const std::string& bytes) {
