@@ -53,20 +53,24 @@ void showIntroduction(console::Console& console) {
 
 // A store opened for the first time is built empty and offered a copy; it
 // is in place only once the dialog has ended.
-void openStore(console::Console& console, ProgramState& state, char storeNumber) {
+void openOrBuildStore(console::Console& console, ProgramState& state, char storeNumber) {
   state.store.currentStoreNumber = storeNumber;
   if (std::optional<store::ReplacementFile> built = store::openStoreFile(console, state.store)) {
     screens::runNewStoreDialog(console, state.store, *built, state.configuration.storeCount);
     store::placeNewStore(state.store, *built);
   }
+}
+
+void openStore(console::Console& console, ProgramState& state, char storeNumber) {
+  openOrBuildStore(console, state, storeNumber);
   store::readCurrentStoreName(state.store);
 }
 
 // Opens every configured store once, building the missing ones, for the
-// names of the store list.
+// names of the store list; each store record is read once.
 void collectStoreNames(console::Console& console, ProgramState& state) {
   for (int n = 1; n <= state.configuration.storeCount; ++n) {
-    openStore(console, state, static_cast<char>('0' + n));
+    openOrBuildStore(console, state, static_cast<char>('0' + n));
     store::readStoreNameForList(state.store, n);
   }
 }

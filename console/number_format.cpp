@@ -24,13 +24,23 @@ struct Decimal {
 
 void dropTrailingZeros(Decimal& d) { d.digits.erase(d.digits.find_last_not_of('0') + 1); }
 
+// Exact to 10^22; multiplied out, since the math library's pow would be the
+// screen program's only reason to load it.
+double powerOfTen(int exponent) {
+  double power = 1;
+  for (int i = 0; i < exponent; ++i) {
+    power *= 10;
+  }
+  return power;
+}
+
 // A whole number of no more digits than are kept is its own digits: the
 // item numbers, rows and quantities of every report line.
 std::optional<Decimal> wholeDecimalOf(double value, int significantDigits) {
   // Past 10^18 a whole number no longer fits the integer it is written from.
   const double magnitude = std::fabs(value);
   if (magnitude != std::trunc(magnitude) ||
-      magnitude >= std::min(std::pow(10.0, significantDigits), 1e18)) {
+      magnitude >= powerOfTen(std::min(significantDigits, 18))) {
     return std::nullopt;
   }
   char buffer[24];
@@ -313,10 +323,23 @@ std::optional<double> wholeNumberValue(std::string_view text) {
   return read.value;
 }
 
+// Halves go to the even neighbour, as nearbyint rounds; worked out here so
+// that the screen program needs nothing of the math library.
 std::optional<std::int16_t> integerOf(double value) {
-  const double nearest = std::nearbyint(value);
-  if (!(nearest >= std::numeric_limits<std::int16_t>::min() &&
-        nearest <= std::numeric_limits<std::int16_t>::max())) {
+  if (!(value > std::numeric_limits<std::int16_t>::min() - 1.0 &&
+        value < std::numeric_limits<std::int16_t>::max() + 1.0)) {
+    return std::nullopt;
+  }
+  int nearest = static_cast<int>(value);
+  const double fraction = value - nearest;
+  const bool odd = nearest % 2 != 0;
+  if (fraction > 0.5 || (fraction == 0.5 && odd)) {
+    ++nearest;
+  } else if (fraction < -0.5 || (fraction == -0.5 && odd)) {
+    --nearest;
+  }
+  if (nearest < std::numeric_limits<std::int16_t>::min() ||
+      nearest > std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(nearest);

@@ -55,6 +55,15 @@ class Files {
   // As openRecords, but a symbolic link under the name is refused, not
   // followed, so nothing is written to a file of another name.
   virtual std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) = 0;
+  // As openRecords, but null when the file is missing or holds no bytes;
+  // nothing is created.
+  virtual std::unique_ptr<RecordFile> openFilledRecords(const std::string& name) {
+    if (!exists(name)) {
+      return nullptr;
+    }
+    std::unique_ptr<RecordFile> file = openRecords(name);
+    return file->length() > 0 ? std::move(file) : nullptr;
+  }
   // A new empty file, to be renamed over `replacing`, under an unused name
   // that no data file's name can take, in the folder of the file `replacing`
   // names and with that file's mode, owner and group.

@@ -133,6 +133,20 @@ const Case cases[] = {
        made->sync();
        EXPECT_EQ(files.readText("ITEM2.NEW"), text(filled('M')));
      }},
+    // A store without bytes is built aside, so opening it must not make one.
+    {"OnlyAFileWithBytesIsOpenedFilledAndNoneIsMade",
+     [](Files& files) {
+       EXPECT_EQ(files.openFilledRecords("ITEM1.DAT"), nullptr);
+       EXPECT_FALSE(files.exists("ITEM1.DAT"));
+       files.writeText("ITEM2.DAT", "");
+       EXPECT_EQ(files.openFilledRecords("ITEM2.DAT"), nullptr);
+       files.writeText("ITEM3.DAT", text(filled('F')));
+       auto records = files.openFilledRecords("ITEM3.DAT");
+       ASSERT_NE(records, nullptr);
+       EXPECT_EQ(records->read(1), filled('F'));
+       records->write(2, filled('G'));
+       EXPECT_EQ(files.readText("ITEM3.DAT"), text(filled('F')) + text(filled('G')));
+     }},
     {"TextIsReplacedWhole",
      [](Files& files) {
        files.writeText("PKEEP.CFG", "first version, longer\r\n");

@@ -27,10 +27,8 @@ int openOrFail(const std::string& name, int flags) {
   return fd;
 }
 
-}  // namespace
-
-int openDataFile(const std::string& name, int flags) {
-  Descriptor file(openOrFail(name, flags | O_NONBLOCK));
+// Its length, once it is known to be a regular file.
+off_t regularFileLength(const Descriptor& file, const std::string& name) {
   struct stat status = {};
   if (::fstat(file.get(), &status) != 0) {
     failWithSystemError("stat", name);
@@ -38,10 +36,14 @@ int openDataFile(const std::string& name, int flags) {
   if (!S_ISREG(status.st_mode)) {
     throw ProgramError(ErrorNumber::badFileMode, name + " is not a regular file", name);
   }
-  const int statusFlags = ::fcntl(file.get(), F_GETFL);
-  if (statusFlags < 0 || ::fcntl(file.get(), F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
-    failWithSystemError("open", name);
-  }
+  return status.st_size;
+}
+
+}  // namespace
+
+int openDataFile(const std::string& name, int flags) {
+  Descriptor file(openOrFail(name, flags | O_NONBLOCK));
+  regularFileLength(file, name);
   return file.release();
 }
 
@@ -169,6 +171,23 @@ std::unique_ptr<RecordFile> PosixFiles::openRecords(const std::string& name) {
 
 std::unique_ptr<RecordFile> PosixFiles::openRecordsRefusingLinks(const std::string& name) {
   return std::make_unique<PosixRecordFile>(name, openDataFile(name, O_RDWR | O_CREAT | O_NOFOLLOW));
+}
+
+// Missing as exists() finds a file missing; every other failure, and what
+// is no regular file, is refused as openRecords refuses it.
+std::unique_ptr<RecordFile> PosixFiles::openFilledRecords(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    return nullptr;
+  }
+  if (fd < 0) {
+    failWithSystemError("open", name);
+  }
+  Descriptor file(fd);
+  if (regularFileLength(file, name) == 0) {
+    return nullptr;
+  }
+  return std::make_unique<PosixRecordFile>(name, file.release());
 }
 
 CreatedFile PosixFiles::createTemporaryRecords(const std::string& replacing) {

@@ -17,7 +17,8 @@ ErrorNumber errorNumberFor(int systemError);
 [[noreturn]] void failWithSystemError(const std::string& operation, const std::string& name);
 
 // Opened without waiting for a writer or a device, so a FIFO or a device
-// under a data file's name is refused instead of hanging the program.
+// under a data file's name is refused instead of hanging the program. The
+// descriptor keeps O_NONBLOCK, which Linux ignores on a regular file.
 int openDataFile(const std::string& name, int flags);
 // Writes what standard output holds and closes it, which may be the first
 // to tell that its bytes did not reach the disk.
@@ -28,6 +29,8 @@ class PosixFiles : public Files {
  public:
   std::unique_ptr<RecordFile> openRecords(const std::string& name) override;
   std::unique_ptr<RecordFile> openRecordsRefusingLinks(const std::string& name) override;
+  // One open and one stat: the open finds a missing file, the stat an empty one.
+  std::unique_ptr<RecordFile> openFilledRecords(const std::string& name) override;
   CreatedFile createTemporaryRecords(const std::string& replacing) override;
   bool exists(const std::string& name) override;
   std::string readText(const std::string& name) override;

@@ -122,10 +122,12 @@ TEST_F(PosixFilesTest, OnlyRegularFilesAreDataFiles) {
   for (const char* name : {"ITEM1.DAT", "ITEM2.DAT", "ITEM3.DAT"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(failureOf([&] { files.openRecords(name); }), ErrorNumber::badFileMode);
+    EXPECT_EQ(failureOf([&] { files.openFilledRecords(name); }), ErrorNumber::badFileMode);
   }
   std::filesystem::create_symlink("TARGET", directory.path() / "ITEM4.DAT");
   directory.writeFile("TARGET", "linked");
   EXPECT_EQ(files.openRecords("ITEM4.DAT")->length(), 6);
+  EXPECT_EQ(files.openFilledRecords("ITEM4.DAT")->length(), 6);
 }
 
 // A link there, to a file or to none yet, would have the writes land in
@@ -146,15 +148,24 @@ TEST_F(PosixFilesTest, RecordsRefusingLinksStayInTheirOwnFile) {
   EXPECT_EQ(namesBut({"TARGET", "ITEM1.NEW", "ITEM2.NEW", "ITEM3.NEW"}), std::set<std::string>{});
 }
 
-// Only "no such file" is a missing file.
+// Only "no such file" is a missing file, to a look and to an open alike.
 TEST_F(PosixFilesTest, ExistenceFailuresAreErrors) {
   directory.writeFile("PLAIN", "x");
   std::filesystem::create_symlink("LOOP", directory.path() / "LOOP");
-  EXPECT_FALSE(files.exists("ITEM1.DAT"));
-  EXPECT_FALSE(files.exists("PLAIN/ITEM1.DAT"));
+  std::filesystem::create_symlink("NOWHERE", directory.path() / "DANGLING");
+  for (const char* missing : {"ITEM1.DAT", "PLAIN/ITEM1.DAT", "DANGLING"}) {
+    SCOPED_TRACE(missing);
+    EXPECT_FALSE(files.exists(missing));
+    EXPECT_EQ(files.openFilledRecords(missing), nullptr);
+  }
   EXPECT_TRUE(files.exists("PLAIN"));
-  EXPECT_EQ(failureOf([&] { files.exists("LOOP"); }), ErrorNumber::pathFileAccess);
-  EXPECT_EQ(failureOf([&] { files.exists(std::string(300, 'N')); }), ErrorNumber::badFileName);
+  const std::pair<std::string, ErrorNumber> failing[] = {
+      {"LOOP", ErrorNumber::pathFileAccess}, {std::string(300, 'N'), ErrorNumber::badFileName}};
+  for (const auto& [name, number] : failing) {
+    EXPECT_EQ(failureOf([&] { files.exists(name); }), number);
+    EXPECT_EQ(failureOf([&] { files.openFilledRecords(name); }), number);
+  }
+  EXPECT_EQ(namesBut({"PLAIN", "LOOP", "DANGLING"}), std::set<std::string>{});
 }
 
 TEST_F(PosixFilesTest, RenameReplacesTheTarget) {

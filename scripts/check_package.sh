@@ -37,10 +37,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Maintainer)" == *@* ]] || fail "Maintainer is $(field Maintainer)"
 [[ "$(field Description)" == "keyboard-driven grocery planner"* ]] ||
   fail "Description is $(field Description)"
-# Computed from the binary: the C library and the wide-character curses.
-for library in libc6 libncursesw6; do
-  [[ "$(field Depends)" == *"$library "* ]] || fail "Depends lacks $library: $(field Depends)"
-done
+# Computed from the binary: the C library; curses is linked in.
+[[ "$(field Depends)" == *"libc6 "* ]] || fail "Depends lacks libc6: $(field Depends)"
 
 files=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 [ "$files" = "$(printf './usr/%s\n' "$@" | sort)" ] || fail "the package holds:

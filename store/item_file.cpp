@@ -16,12 +16,7 @@ constexpr std::string_view emptyStoreName = "**** EMPTY ****";
 }  // namespace
 
 std::unique_ptr<platform::RecordFile> openFilledItemFile(platform::Files& files, char storeNumber) {
-  const std::string name = itemFileName(storeNumber);
-  if (!files.exists(name)) {
-    return nullptr;
-  }
-  std::unique_ptr<platform::RecordFile> file = files.openRecords(name);
-  return file->length() > 0 ? std::move(file) : nullptr;
+  return files.openFilledRecords(itemFileName(storeNumber));
 }
 
 std::optional<std::string> readFilledItemFile(platform::Files& files, char storeNumber) {
