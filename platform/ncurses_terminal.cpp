@@ -129,7 +129,6 @@ void NcursesTerminal::clear(Color foreground, Color background) {
     // The cells curses holds in pair 0 would take its new colours.
     eraseInClearedColors();
   }
-  moveToCursor();
 }
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
@@ -156,23 +155,28 @@ void NcursesTerminal::scrollUp(Color foreground, Color background) {
 }
 
 void NcursesTerminal::placeCursor(int row, int column, bool visible) {
-  if (inScreen(row, column)) {
+  if (inScreen(row, column) && (row != cursorRow_ || column != cursorColumn_)) {
     cursorRow_ = row;
     cursorColumn_ = column;
+    updateDue_ = true;
   }
   cursorVisible_ = visible;
-  moveToCursor();
 }
 
 void NcursesTerminal::refresh() {
   lastRefresh_ = std::chrono::steady_clock::now();
-  if (showing_) {
-    tellNormalColors();
-    handOver();
+  if (!showing_) {
+    return;
+  }
+  tellNormalColors();
+  handOver();
+  // An update without changes still costs curses its look at every row.
+  if (updateDue_) {
     moveToCursor();
     wrefresh(stdscr);
-    sendCursorVisibility();
+    updateDue_ = false;
   }
+  sendCursorVisibility();
 }
 
 void NcursesTerminal::resized() {
@@ -190,6 +194,7 @@ void NcursesTerminal::resized() {
   useNormalColors();
   erase();
   forgetHanded();
+  updateDue_ = true;
   refresh();
 }
 
@@ -232,6 +237,7 @@ void NcursesTerminal::eraseInClearedColors() {
   wbkgrndset(stdscr, &plain);
   handed_ = cells_;
   handedNormal_ = normal_;
+  updateDue_ = true;
 }
 
 // Every cell goes to curses again at the next update.
@@ -240,6 +246,7 @@ void NcursesTerminal::forgetHanded() {
     row.fill({0, unknownColor, unknownColor});
   }
   handedNormal_ = normal_;
+  updateDue_ = true;
 }
 
 void NcursesTerminal::handOver() {
@@ -284,6 +291,7 @@ void NcursesTerminal::handRow(int row) {
     wredrawln(stdscr, row - 1, 1);
   }
   handed = wanted;
+  updateDue_ = true;
 }
 
 // A row's cells from `column` on, handed to curses in one call.
@@ -359,6 +367,7 @@ void NcursesTerminal::tellNormalColors() {
     assume_default_colors(normal_.first, normal_.second);
     told_ = normal_;
     clearok(curscr, TRUE);
+    updateDue_ = true;
   }
 }
 

@@ -103,6 +103,8 @@ class NcursesTerminal : public Terminal {
   Cell cleared_;
   // From the start, so the first screen goes out whole at the first key wait.
   std::chrono::steady_clock::time_point lastRefresh_ = std::chrono::steady_clock::now();
+  // Whether curses holds anything the terminal has not been sent.
+  bool updateDue_ = true;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;
