@@ -113,9 +113,8 @@ void NcursesTerminal::restore() {
 }
 
 void NcursesTerminal::clear(Color foreground, Color background) {
-  for (int row = 1; row <= screenRows; ++row) {
-    fill(row, foreground, background);
-  }
+  fill(1, foreground, background);
+  std::fill(cells_.begin() + 1, cells_.end(), cells_[0]);
   cleared_ = cells_[0][0];
   useNormalColors();
   if (!showing_) {
