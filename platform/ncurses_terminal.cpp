@@ -3,6 +3,9 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <bitset>
+#include <cstring>
+#include <tuple>
 
 #include "platform/color_mapping.h"
 #include "platform/cp437.h"
@@ -34,6 +37,13 @@ void showSizeMessage() {
 
 constexpr std::chrono::milliseconds longOperationUpdate{40};
 
+// No palette colour has this number, so a cell of it differs from any.
+constexpr Color unknownColor = 0xFF;
+// Unchanged cells between two changes that curses writes again rather
+// than moving over them.
+constexpr int gapCursesWrites = 5;
+constexpr int placesForWholeRow = 3;
+
 cchar_t cursesCell(unsigned char byte, const CellLook& look) {
   const attr_t attributes = (look.bold ? A_BOLD : A_NORMAL) | (look.reverse ? A_REVERSE : A_NORMAL);
   const wchar_t glyph[] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
@@ -42,13 +52,43 @@ cchar_t cursesCell(unsigned char byte, const CellLook& look) {
   return shown;
 }
 
+}  // namespace
+
+// setcchar looks up each glyph's width; a screen shows few looks, so the
+// cell of each byte in each look is made once.
+class CursesCells {
+ public:
+  class OfLook {
+   public:
+    const cchar_t& cell(unsigned char byte, const CellLook& look) {
+      if (!made_[byte]) {
+        cells_[byte] = cursesCell(byte, look);
+        made_[byte] = true;
+      }
+      return cells_[byte];
+    }
+
+   private:
+    std::array<cchar_t, 256> cells_;
+    std::bitset<256> made_;
+  };
+
+  OfLook& of(const CellLook& look) { return looks_[{look.pair, look.bold, look.reverse}]; }
+
+ private:
+  std::map<std::tuple<short, bool, bool>, OfLook> looks_;
+};
+
+namespace {
+
 bool inScreen(int row, int column) {
   return row >= 1 && row <= screenRows && column >= 1 && column <= screenColumns;
 }
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+NcursesTerminal::NcursesTerminal() : cursesCells_(std::make_unique<CursesCells>()) {
+  forgetHanded();
   startCurses();
   colors_ = colorsWanted();
   // curses can return to the terminal's own colours with either string.
@@ -73,29 +113,21 @@ void NcursesTerminal::restore() {
 }
 
 void NcursesTerminal::clear(Color foreground, Color background) {
-  for (int row = 1; row <= screenRows; ++row) {
-    fill(row, foreground, background);
-  }
+  fill(1, foreground, background);
+  std::fill(cells_.begin() + 1, cells_.end(), cells_[0]);
   cleared_ = cells_[0][0];
   useNormalColors();
   if (!showing_) {
     return;
   }
-  // curses sends what differs from the screen before (a report's next
-  // page shares its heading), or the whole screen after one clear of the
-  // terminal where pair 0 has changed.
   if (!fillsTerminal()) {
     // Only the screen's own cells take the clear's colours.
     werase(stdscr);
-    drawAll();
-    return;
+    forgetHanded();
+  } else if (normal_ != handedNormal_) {
+    // The cells curses holds in pair 0 would take its new colours.
+    eraseInClearedColors();
   }
-  const cchar_t blank = cursesCell(' ', lookOf(cleared_));
-  wbkgrndset(stdscr, &blank);
-  werase(stdscr);
-  const cchar_t plain = cursesCell(' ', {});
-  wbkgrndset(stdscr, &plain);
-  moveToCursor();
 }
 
 void NcursesTerminal::put(int row, int column, std::string_view bytes, Color foreground,
@@ -106,7 +138,6 @@ void NcursesTerminal::put(int row, int column, std::string_view bytes, Color for
       cells_[row - 1][column - 1 + i] = {static_cast<unsigned char>(bytes[i]), foreground,
                                          background};
     }
-    drawRun(row, column, count);
   }
   // The screen is sent at each key wait; long operations wait for no key,
   // so what they draw goes out now and then as well.
@@ -120,26 +151,31 @@ void NcursesTerminal::scrollUp(Color foreground, Color background) {
     cells_[row - 1] = cells_[row];
   }
   fill(screenRows, foreground, background);
-  drawAll();
 }
 
 void NcursesTerminal::placeCursor(int row, int column, bool visible) {
-  if (inScreen(row, column)) {
+  if (inScreen(row, column) && (row != cursorRow_ || column != cursorColumn_)) {
     cursorRow_ = row;
     cursorColumn_ = column;
+    updateDue_ = true;
   }
   cursorVisible_ = visible;
-  moveToCursor();
 }
 
 void NcursesTerminal::refresh() {
   lastRefresh_ = std::chrono::steady_clock::now();
-  if (showing_) {
-    tellNormalColors();
+  if (!showing_) {
+    return;
+  }
+  tellNormalColors();
+  handOver();
+  // An update without changes still costs curses its look at every row.
+  if (updateDue_) {
     moveToCursor();
     wrefresh(stdscr);
-    sendCursorVisibility();
+    updateDue_ = false;
   }
+  sendCursorVisibility();
 }
 
 void NcursesTerminal::resized() {
@@ -156,7 +192,8 @@ void NcursesTerminal::resized() {
   }
   useNormalColors();
   erase();
-  drawAll();
+  forgetHanded();
+  updateDue_ = true;
   refresh();
 }
 
@@ -189,22 +226,88 @@ bool NcursesTerminal::blank() const {
   return true;
 }
 
-// A row's cells from `column` on, handed to curses in one call.
-void NcursesTerminal::drawRun(int row, int column, int count) {
-  if (!showing_ || count <= 0) {
+// Blank in the clear's colours, which pair 0 stands for; curses sends
+// the whole screen as one clear of the terminal when pair 0 has changed.
+void NcursesTerminal::eraseInClearedColors() {
+  const cchar_t blank = cursesCell(' ', lookOf(cleared_));
+  wbkgrndset(stdscr, &blank);
+  werase(stdscr);
+  const cchar_t plain = cursesCell(' ', {});
+  wbkgrndset(stdscr, &plain);
+  handed_ = cells_;
+  handedNormal_ = normal_;
+  updateDue_ = true;
+}
+
+// Every cell goes to curses again at the next update.
+void NcursesTerminal::forgetHanded() {
+  for (Row& row : handed_) {
+    row.fill({0, unknownColor, unknownColor});
+  }
+  handedNormal_ = normal_;
+  updateDue_ = true;
+}
+
+void NcursesTerminal::handOver() {
+  for (int row = 1; row <= screenRows; ++row) {
+    handRow(row);
+  }
+  handedNormal_ = normal_;
+}
+
+// The end of the changes from `first` on, where more than a gap that
+// curses writes over lies unchanged.
+int NcursesTerminal::changesEnd(const Row& wanted, const Row& handed, int first) {
+  int end = first + 1;
+  for (int i = end; i < screenColumns && i - end <= gapCursesWrites; ++i) {
+    if (wanted[i] != handed[i]) {
+      end = i + 1;
+    }
+  }
+  return end;
+}
+
+// Hands curses each place that changed. A row that changed in several
+// places is sent whole: with one cursor move, where curses would search
+// for the cheapest move into each gap, which costs more than the cells it
+// skips.
+void NcursesTerminal::handRow(int row) {
+  const Row& wanted = cells_[row - 1];
+  Row& handed = handed_[row - 1];
+  if (std::memcmp(wanted.data(), handed.data(), sizeof(Row)) == 0) {
     return;
   }
+  int places = 0;
+  for (int i = 0; i < screenColumns; ++i) {
+    if (wanted[i] != handed[i]) {
+      const int end = changesEnd(wanted, handed, i);
+      drawRun(row, i + 1, end - i);
+      ++places;
+      i = end;
+    }
+  }
+  if (places >= placesForWholeRow) {
+    wredrawln(stdscr, row - 1, 1);
+  }
+  handed = wanted;
+  updateDue_ = true;
+}
+
+// A row's cells from `column` on, handed to curses in one call.
+void NcursesTerminal::drawRun(int row, int column, int count) {
   std::array<cchar_t, screenColumns> shown;
   const Cell* previous = nullptr;
   CellLook look;
+  CursesCells::OfLook* cellsOfLook = nullptr;
   for (int i = 0; i < count; ++i) {
     const Cell& cell = cells_[row - 1][column - 1 + i];
     if (previous == nullptr || cell.foreground != previous->foreground ||
         cell.background != previous->background) {
       look = lookOf(cell);
+      cellsOfLook = &cursesCells_->of(look);
     }
     previous = &cell;
-    shown[i] = cursesCell(cell.byte, look);
+    shown[i] = cellsOfLook->cell(cell.byte, look);
   }
   mvadd_wchnstr(row - 1, column - 1, shown.data(), count);
 }
@@ -217,13 +320,6 @@ CellLook NcursesTerminal::lookOf(const Cell& cell) {
   const CursesColor foreground = cursesForeground(cell.foreground, COLORS);
   return {pairFor(foreground.number, cursesBackground(cell.background, COLORS)), foreground.bold,
           false};
-}
-
-void NcursesTerminal::drawAll() {
-  for (int row = 1; row <= screenRows; ++row) {
-    drawRun(row, 1, screenColumns);
-  }
-  moveToCursor();
 }
 
 void NcursesTerminal::moveToCursor() {
@@ -270,6 +366,7 @@ void NcursesTerminal::tellNormalColors() {
     assume_default_colors(normal_.first, normal_.second);
     told_ = normal_;
     clearok(curscr, TRUE);
+    updateDue_ = true;
   }
 }
 

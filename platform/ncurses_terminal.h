@@ -3,7 +3,9 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "platform/terminal.h"
@@ -16,6 +18,8 @@ struct CellLook {
   bool bold = false;
   bool reverse = false;
 };
+
+class CursesCells;
 
 // The 80x25 screen drawn through ncursesw at the top left of the terminal.
 // It keeps every cell, so a terminal that was too small and has grown
@@ -55,15 +59,22 @@ class NcursesTerminal : public Terminal {
     unsigned char byte = ' ';
     Color foreground = colors::lightGrey;
     Color background = colors::black;
+    bool operator==(const Cell&) const = default;
   };
-
+  // Rows are compared as bytes.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  using Row = std::array<Cell, screenColumns>;
   using ColorPair = std::pair<int, int>;
 
   void fill(int row, Color foreground, Color background);
   bool blank() const;
+  void eraseInClearedColors();
+  void forgetHanded();
+  void handOver();
+  void handRow(int row);
+  static int changesEnd(const Row& wanted, const Row& handed, int first);
   void drawRun(int row, int column, int count);
   CellLook lookOf(const Cell& cell);
-  void drawAll();
   void moveToCursor();
   void sendCursorVisibility();
   short pairFor(int foreground, int background);
@@ -74,7 +85,13 @@ class NcursesTerminal : public Terminal {
   static constexpr ColorPair noPair{-2, -2};
   static constexpr ColorPair terminalColors{-1, -1};
 
-  std::array<std::array<Cell, screenColumns>, screenRows> cells_{};
+  std::array<Row, screenRows> cells_{};
+  std::unique_ptr<CursesCells> cursesCells_;
+  // What curses holds, so that an update hands it only the cells that
+  // changed since the last, however often they were written in between.
+  std::array<Row, screenRows> handed_{};
+  // The colours pair 0 stood for when they were handed.
+  ColorPair handedNormal_ = noPair;
   std::map<ColorPair, short> pairs_;
   // The colours pair 0 stands for in the cells drawn, in curses numbers;
   // curses is told at the next update, so a screen cleared twice before it
@@ -86,6 +103,8 @@ class NcursesTerminal : public Terminal {
   Cell cleared_;
   // From the start, so the first screen goes out whole at the first key wait.
   std::chrono::steady_clock::time_point lastRefresh_ = std::chrono::steady_clock::now();
+  // Whether curses holds anything the terminal has not been sent.
+  bool updateDue_ = true;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;

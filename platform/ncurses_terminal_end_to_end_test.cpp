@@ -2,17 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "testsupport/item_file_bytes.h"
 #include "testsupport/program_screens.h"
 #include "testsupport/pty_session.h"
+#include "testsupport/test_items.h"
 #include "testsupport/tmux_session.h"
 
 namespace pantrykeep::platform {
 namespace {
 
 using testsupport::CellColors;
+using testsupport::ProgramFolder;
 using testsupport::PtyOptions;
 using testsupport::PtySession;
 using testsupport::TmuxSession;
@@ -114,6 +119,67 @@ TEST(NcursesTerminalEndToEnd, NoColorShowsTheScreensWithoutColourAndKeepsTheConf
     EXPECT_EQ(session.waitForExit(), 0);
     EXPECT_EQ(session.readFile("PKEEP.CFG"), configuration);
   }
+}
+
+// Every cell as the terminal emulator shows it: glyph and colours.
+std::vector<std::string> shownCells(const PtySession& session) {
+  std::vector<std::string> cells;
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const CellColors colors = session.cellColors(row, column);
+      cells.push_back(session.textAt(row, column, 1) + " " + std::to_string(colors.foreground) +
+                      " " + std::to_string(colors.background) + (colors.reverse ? " r" : "") +
+                      (colors.bold ? " b" : ""));
+    }
+  }
+  return cells;
+}
+
+// Ctrl-L draws every cell again from the program's own screen, so a
+// screen that went out as its changes must look the same afterwards.
+testing::AssertionResult repaintKeepsEveryCell(PtySession& session) {
+  const std::vector<std::string> before = shownCells(session);
+  const std::size_t sent = session.bytesSent();
+  session.type("\x0c");
+  return session.waitUntil(
+      [&] { return session.bytesSent() > sent && shownCells(session) == before; });
+}
+
+// Three pages of a shopping list whose lines differ from page to page in
+// several places, so that rows go out whole as well as in pieces.
+ProgramFolder threePagesOfList() {
+  std::map<int, store::ItemRecord> items = testsupport::numberedItems(40);
+  for (auto& [slot, record] : items) {
+    record.price = 0.25F + static_cast<float>(slot * 37 % 101);
+    record.quantity = static_cast<std::int16_t>(slot % 7 + 1);
+    record.taxable = slot % 3 == 0 ? 'Y' : ' ';
+  }
+  return {.configuration = testsupport::configuration(1, 1),
+          .itemFiles = {{'1', testsupport::itemFileBytes(items)}}};
+}
+
+TEST(NcursesTerminalEndToEnd, ScreensSentAsChangesShowWhatARepaintShows) {
+  PtySession session;
+  session.start(threePagesOfList());
+  ASSERT_TRUE(testsupport::atStorePrompt(session));
+  EXPECT_TRUE(repaintKeepsEveryCell(session));
+  // The menu is cleared in other colours than the store prompt.
+  session.type("1");
+  ASSERT_TRUE(testsupport::atMainMenu(session));
+  EXPECT_TRUE(repaintKeepsEveryCell(session));
+  session.type("5");
+  ASSERT_TRUE(session.waitForText("S = Print to Screen"));
+  session.type("S\r");
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(session.waitForText("Press Any Key to Continue"));
+    EXPECT_TRUE(repaintKeepsEveryCell(session));
+    const std::string shown = session.screenText();
+    session.type(" ");
+    ASSERT_TRUE(session.waitUntil([&] { return session.screenText() != shown; }));
+  }
+  ASSERT_TRUE(testsupport::atMainMenu(session));
+  EXPECT_TRUE(repaintKeepsEveryCell(session));
 }
 
 }  // namespace
