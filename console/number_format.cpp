@@ -158,19 +158,87 @@ MaskField maskFieldOf(std::string_view mask) {
   return f;
 }
 
-std::string maskedNumber(const Decimal& d, const MaskField& f) {
-  std::string head = d.negative ? "-" : "";
-  const std::string digits = integerDigits(d);
-  head += digits;
-  if (digits.empty() && static_cast<int>(head.size()) < f.integerPositions) {
-    head += '0';
-  }
-  std::string tail = f.hasPoint ? "." + fractionDigits(d, f.decimals) : "";
-  const int free = f.integerPositions - static_cast<int>(head.size());
+// The sign and digits a masked number shows, the fraction already cut to
+// the mask's decimals.
+struct ShownNumber {
+  bool negative = false;
+  std::string_view integer;
+  std::string_view fraction;
+};
+
+std::string maskedText(std::string_view mask, const MaskField& f, const ShownNumber& n) {
+  const bool leadingZero = n.integer.empty() && static_cast<int>(n.negative) < f.integerPositions;
+  const int free = f.integerPositions - static_cast<int>(n.negative) -
+                   static_cast<int>(n.integer.size()) - static_cast<int>(leadingZero);
+  std::string out(mask.substr(0, f.begin));
   if (free < 0) {
-    return "%" + head + tail;
+    out += '%';
+  } else {
+    out.append(free, ' ');
   }
-  return std::string(free, ' ') + head + tail;
+  if (n.negative) {
+    out += '-';
+  }
+  out += n.integer;
+  if (leadingZero) {
+    out += '0';
+  }
+  if (f.hasPoint) {
+    out += '.';
+    out += n.fraction;
+  }
+  out += mask.substr(f.end);
+  return out;
+}
+
+constexpr int storedDigits = 16;
+
+std::string maskedDecimal(double value, std::string_view mask, const MaskField& f) {
+  Decimal d = decimalOf(value, storedDigits);
+  roundToDigits(d, d.pointAt + f.decimals);
+  const std::string integer = integerDigits(d);
+  const std::string fraction = fractionDigits(d, f.decimals);
+  return maskedText(mask, f, {d.negative, integer, fraction});
+}
+
+constexpr int quickDecimalsLimit = 6;
+
+// The magnitude scaled by 10^decimals and rounded half up, which is what
+// rounding its 16-digit form gives wherever the scaled value is not within
+// a hair of a half: the two roundings part only there, and past 10^9.
+std::optional<std::int64_t> quickScaledMagnitude(double value, int decimals) {
+  constexpr double scaledLimit = 1e9;
+  constexpr double halfMargin = 1e-5;
+  if (decimals > quickDecimalsLimit) {
+    return std::nullopt;
+  }
+  const double scaled = std::fabs(value) * powerOfTen(decimals);
+  if (!(scaled < scaledLimit)) {
+    return std::nullopt;
+  }
+  const auto whole = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);
+  if (std::fabs(fraction - 0.5) < halfMargin) {
+    return std::nullopt;
+  }
+  return fraction > 0.5 ? whole + 1 : whole;
+}
+
+std::string maskedScaled(std::int64_t scaled, bool negative, std::string_view mask,
+                         const MaskField& f) {
+  const auto unit = static_cast<std::int64_t>(powerOfTen(f.decimals));
+  char integer[24];
+  const std::int64_t whole = scaled / unit;
+  const char* integerEnd =
+      whole == 0 ? integer : std::to_chars(integer, integer + sizeof integer, whole).ptr;
+  char fraction[quickDecimalsLimit];
+  std::int64_t rest = scaled % unit;
+  for (int i = f.decimals - 1; i >= 0; --i, rest /= 10) {
+    fraction[i] = static_cast<char>('0' + rest % 10);
+  }
+  return maskedText(mask, f,
+                    {negative && scaled != 0, std::string_view(integer, integerEnd),
+                     std::string_view(fraction, static_cast<std::size_t>(f.decimals))});
 }
 
 std::string exponentForm(const Decimal& d) {
@@ -205,7 +273,6 @@ std::string singleDigits(const Decimal& d) {
 // Enough digits to hold a single's exact value in every case that matters
 // for rounding to 7.
 constexpr int exactSingleDigits = 40;
-constexpr int storedDigits = 16;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -293,10 +360,10 @@ NumberRead readNumber(const std::string& s) {
 
 std::string formatWithMask(double value, std::string_view mask) {
   const MaskField field = maskFieldOf(mask);
-  Decimal d = decimalOf(value, storedDigits);
-  roundToDigits(d, d.pointAt + field.decimals);
-  return std::string(mask.substr(0, field.begin)) + maskedNumber(d, field) +
-         std::string(mask.substr(field.end));
+  if (const std::optional<std::int64_t> scaled = quickScaledMagnitude(value, field.decimals)) {
+    return maskedScaled(*scaled, value < 0, mask, field);
+  }
+  return maskedDecimal(value, mask, field);
 }
 
 std::string plainNumber(std::int32_t value) { return numberText(value) + " "; }

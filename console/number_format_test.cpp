@@ -2,18 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <span>
 
 namespace pantrykeep::console {
 namespace {
 
+struct MaskCase {
+  double value;
+  const char* mask;
+  const char* printed;
+};
+
+void expectMasked(std::span<const MaskCase> cases) {
+  for (const MaskCase& c : cases) {
+    SCOPED_TRACE(c.mask);
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(formatWithMask(c.value, c.mask), c.printed);
+  }
+}
+
 TEST(NumberFormat, PrintsThroughEveryMaskInUse) {
-  struct Case {
-    double value;
-    const char* mask;
-    const char* printed;
-  };
-  const Case cases[] = {
+  const MaskCase cases[] = {
       {3, "#", "3"},
       {12, "##", "12"},
       {2.5, "##", " 3"},
@@ -33,11 +44,7 @@ TEST(NumberFormat, PrintsThroughEveryMaskInUse) {
       {4.5, "  ###.##", "    4.50"},
       {9.996, "##.##", "10.00"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mask);
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(formatWithMask(c.value, c.mask), c.printed);
-  }
+  expectMasked(cases);
 }
 
 TEST(NumberFormat, MaskRoundsTheStoredSingleNotItsDecimalName) {
@@ -50,6 +57,18 @@ TEST(NumberFormat, MaskRoundsTheStoredSingleNotItsDecimalName) {
   // The double nearest 2.675 lies below it too, but within 16 digits.
   EXPECT_EQ(formatWithMask(2.675f, "###.##"), "  2.67");
   EXPECT_EQ(formatWithMask(2.675, "###.##"), "  2.68");
+}
+
+TEST(NumberFormat, MaskRoundsTheSixteenDigitFormNotTheExactValue) {
+  // Each lies a hair below a half that its 16-digit form reaches.
+  const MaskCase cases[] = {
+      {std::nextafter(0.125, 0.0), "##.##", " 0.13"},
+      {std::nextafter(-0.125, 0.0), "##.##", "-0.13"},
+      {std::nextafter(2.5, 0.0), "##", " 3"},
+      {std::nextafter(10.005, 0.0), "###.## ", " 10.01 "},
+      {1.0049999999999999, "##.##", " 1.01"},
+  };
+  expectMasked(cases);
 }
 
 TEST(NumberFormat, MaskedNegativesTakeAnIntegerPosition) {

@@ -86,16 +86,18 @@ class ShoppingList {
     return false;
   }
 
+  // One piece to the output, so the screen takes the line in one write.
   void itemLine(const ShoppingLine& line) {
     const store::ItemRecord& item = line.item;
-    out_.text(console::formatWithMask(line.itemNumber, "###  "));
-    out_.text(item.description);
-    out_.text(console::blanks(3));
-    out_.text(console::formatWithMask(item.row, "##   "));
-    out_.text(console::formatWithMask(item.quantity, "##  "));
-    out_.text(console::formatWithMask(item.price, "##.## "));
-    out_.text(console::formatWithMask(line.shownTotal, "###.## "));
-    out_.text(line.taxable ? " T" : "  ");
+    std::string text = console::formatWithMask(line.itemNumber, "###  ");
+    text += item.description;
+    text += console::blanks(3);
+    text += console::formatWithMask(item.row, "##   ");
+    text += console::formatWithMask(item.quantity, "##  ");
+    text += console::formatWithMask(item.price, "##.## ");
+    text += console::formatWithMask(line.shownTotal, "###.## ");
+    text += line.taxable ? " T" : "  ";
+    out_.text(text);
     out_.endLine();
   }
 
