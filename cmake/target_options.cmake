@@ -12,7 +12,7 @@ endfunction()
 # backtraces; and a few files are compiled as one unit, so the headers and
 # templates they share are compiled once a batch, not once a file: each
 # test file must then stand beside the others without a clash.
-set(PANTRYKEEP_TEST_FILES_A_UNIT 6 CACHE STRING "Test files compiled together as one unit")
+set(PANTRYKEEP_TEST_FILES_A_UNIT 10 CACHE STRING "Test files compiled together as one unit")
 function(pantrykeep_test_program target)
   pantrykeep_target(${target})
   target_compile_options(${target} PRIVATE -Og -g1)
