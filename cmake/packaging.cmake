@@ -57,6 +57,9 @@ endif()
 set(PANTRYKEEP_MAINTAINER ${defaultMaintainer}
     CACHE STRING "The maintainer named in the Debian package")
 
+# cpack would otherwise check the whole build first, the tests among them;
+# `make package` and `make install` build the programs before they pack.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pantrykeep)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -10,7 +10,7 @@ namespace {
 
 using testsupport::PtySession;
 
-const testsupport::ProgramFolder colourOneStore = testsupport::colourStoreFolder();
+const testsupport::ProgramFolder keyboardFolder = testsupport::colourStoreFolder();
 
 // A click at column 17, row 17 as a terminal left reporting the mouse
 // sends it: Esc [ M, then button, column and row, each plus 32.
@@ -18,7 +18,7 @@ constexpr const char* x10Click = "\x1b[M 11";
 
 TEST(NcursesKeyboardEndToEnd, MouseReportsAreReadWholeAndIgnored) {
   PtySession session;
-  session.start(colourOneStore);
+  session.start(keyboardFolder);
   ASSERT_TRUE(session.waitForTextInRow(25, "Enter Store Number"));
   session.type(x10Click);
   session.type("1");
@@ -36,7 +36,7 @@ TEST(NcursesKeyboardEndToEnd, MouseReportsAreReadWholeAndIgnored) {
 // the cursor back, and types nothing.
 TEST(NcursesKeyboardEndToEnd, CtrlLRepaintsTheScreenAndTheCursorAtAnyKeyWait) {
   PtySession session;
-  session.start(colourOneStore);
+  session.start(keyboardFolder);
   ASSERT_TRUE(session.waitForTextInRow(25, "Enter Store Number"));
   session.type("12");
   ASSERT_TRUE(session.waitForText("Enter a Valid Item No."));

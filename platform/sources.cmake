@@ -47,3 +47,8 @@ list(APPEND TEST_SOURCES
   platform/utf8_test.cpp
   platform/whole_file_test.cpp
 )
+# Curses' macros (border, clear, ...) would reach the test files compiled
+# beside these.
+set_source_files_properties(platform/color_mapping_test.cpp
+                            platform/ncurses_terminal_end_to_end_test.cpp
+                            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

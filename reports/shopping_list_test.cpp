@@ -22,9 +22,9 @@ using testsupport::ReportFixture;
 using testsupport::storeRecord;
 
 const std::string title = "Pantrykeep 2.0                Shopping List   Store  1  CORNER SHOP    ";
-const std::string heading = title +
-                            "\r\n\r\nITEM                   ROW\r\n"
-                            "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL\r\n\n\r\n";
+const std::string listHeading = title +
+                                "\r\n\r\nITEM                   ROW\r\n"
+                                "  #  --DESCRIPTION--    #   QTY  PRICE  TOTAL\r\n\n\r\n";
 constexpr int headingLineEnds = 5;
 
 std::string totals(const char* grocery, const char* taxGrocery, const char* total) {
@@ -83,7 +83,7 @@ TEST(ShoppingList, PrintsLinesWithTaxMarksAndTotals) {
       {{3, item({.description = "MILK", .row = 2, .taxable = 'Y', .price = 1.50f, .quantity = 2})},
        {8, item({.description = "BREAD", .row = 1, .price = 0.99f, .quantity = 2})}});
   f.print();
-  EXPECT_EQ(f.t.printer.printed(), heading +
+  EXPECT_EQ(f.t.printer.printed(), listHeading +
                                        "  8  BREAD              1    2   0.99   1.98   \r\n"
                                        "  3  MILK               2    2   1.50   3.18  T\r\n" +
                                        totals("  1.98", "  3.18", "  5.16") + "\f");
@@ -95,7 +95,7 @@ TEST(ShoppingList, PrintsLinesWithTaxMarksAndTotals) {
 TEST(ShoppingList, AnEmptyListPrintsTheHeadingAndZeroTotals) {
   PrintedList f({});
   f.print();
-  EXPECT_EQ(f.t.printer.printed(), heading + totals("  0.00", "  0.00", "  0.00") + "\f");
+  EXPECT_EQ(f.t.printer.printed(), listHeading + totals("  0.00", "  0.00", "  0.00") + "\f");
 }
 
 TEST(ShoppingList, LineAmountsAndTotals) {
@@ -125,7 +125,7 @@ TEST(ShoppingList, LineAmountsAndTotals) {
     SCOPED_TRACE(c.name);
     PrintedList f({{1, c.item}}, c.taxPercent);
     f.print();
-    EXPECT_EQ(f.t.printer.printed(), heading + c.line + "\r\n" + c.totals + "\f");
+    EXPECT_EQ(f.t.printer.printed(), listHeading + c.line + "\r\n" + c.totals + "\f");
   }
 }
 
@@ -155,7 +155,7 @@ TEST(ShoppingList, PrintedPagesHoldAtMost55Lines) {
     ASSERT_EQ(pages.size(), c.linesPerPage.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {
       SCOPED_TRACE(p);
-      EXPECT_EQ(pages[p].rfind(heading, 0), 0u);
+      EXPECT_EQ(pages[p].rfind(listHeading, 0), 0u);
       EXPECT_EQ(occurrences(pages[p], "  ITEM "), c.linesPerPage[p]);
       EXPECT_EQ(occurrences(pages[p], "      TOTAL "), p + 1 == pages.size() ? 1 : 0);
     }
@@ -266,7 +266,7 @@ TEST(ShoppingList, F10AfterTheLastLineCheckStillDropsTheTotals) {
     f.print();
     const std::string& printed = f.t.printer.printed();
     EXPECT_EQ(occurrences(printed, "GROCERY"), 0);
-    EXPECT_EQ(printed.substr(printed.size() - heading.size() - 1), heading + "\f");
+    EXPECT_EQ(printed.substr(printed.size() - listHeading.size() - 1), listHeading + "\f");
     EXPECT_FALSE(f.console.keys().cancelArmed());
   }
 }

@@ -15,7 +15,8 @@ build_dir=$1
 version=$2
 shift 2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+lintian_pid=
+trap '[ -z "$lintian_pid" ] || kill "$lintian_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 fail() {
   echo "package check: $*" >&2
@@ -27,6 +28,13 @@ cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log
 packages=("$scratch"/pantrykeep_*.deb)
 [ -f "${packages[0]}" ] || fail "no package in $(ls "$scratch")"
 deb=${packages[0]}
+
+# lintian takes the longest; it looks at the package while the rest is
+# checked.
+if $lint; then
+  lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 &
+  lintian_pid=$!
+fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = pantrykeep ] || fail "Package is $(field Package)"
@@ -63,7 +71,8 @@ zcat "$scratch/root/usr/share/doc/pantrykeep/changelog.gz" | cmp -s - "$changelo
 # keeps sections nothing reads; the package's own overrides are the only
 # ones. Other information tags are shown.
 if $lint; then
-  lintian --info --display-info "$deb" >"$scratch/lintian.log" 2>&1 || true
+  wait "$lintian_pid" || true
+  lintian_pid=
   grep '^I: ' "$scratch/lintian.log" >&2 || true
   if grep -E '^[EW]: |^I: [^ ]+ (hardening-|binary-has-unneeded-section)|internal error' \
     "$scratch/lintian.log" >&2; then

@@ -16,9 +16,12 @@ WebServerProcess::WebServerProcess(std::filesystem::path folder)
 void WebServerProcess::start() {
   const std::filesystem::path log = folder_.parent_path() / (folder_.filename().string() + ".log");
   std::filesystem::remove(log);
+  // A stop waits for the connections a browser keeps open, and a refused
+  // request's connection is kept, each until the timeout: on the loopback
+  // one second is plenty.
   process_ = std::make_unique<BackgroundProcess>(
       std::vector<std::string>{PANTRYKEEP_WEB_BINARY, "--dir", folder_.string(), "--listen",
-                               "127.0.0.1:" + std::to_string(port_)},
+                               "127.0.0.1:" + std::to_string(port_), "--timeout", "1"},
       folder_, log, environment);
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (process_->output().find("Ctrl-C stops it.") == std::string::npos) {

@@ -10,8 +10,8 @@ namespace {
 using testsupport::keyOf;
 using testsupport::WebTestFolder;
 
-const ItemKey milk = keyOf('1', 12, "MILK");
-const ItemKey bread = keyOf('1', 7, "BREAD");
+const ItemKey milkKey = keyOf('1', 12, "MILK");
+const ItemKey breadKey = keyOf('1', 7, "BREAD");
 
 std::vector<std::string> summary(const ChangeQueue& queue) {
   std::vector<std::string> lines;
@@ -24,18 +24,18 @@ std::vector<std::string> summary(const ChangeQueue& queue) {
 
 TEST(ChangeQueue, ForOneItemTheChangeMadeLastWinsAndGoesLast) {
   ChangeQueue queue;
-  EXPECT_TRUE(queue.add({milk, true, 2, 1000}));
-  EXPECT_TRUE(queue.add({bread, true, 1, 1500}));
-  EXPECT_FALSE(queue.add({milk, false, 1, 900})) << "made before the waiting one";
-  EXPECT_TRUE(queue.add({milk, false, 1, 2000}));
+  EXPECT_TRUE(queue.add({milkKey, true, 2, 1000}));
+  EXPECT_TRUE(queue.add({breadKey, true, 1, 1500}));
+  EXPECT_FALSE(queue.add({milkKey, false, 1, 900})) << "made before the waiting one";
+  EXPECT_TRUE(queue.add({milkKey, false, 1, 2000}));
   EXPECT_EQ(summary(queue), (std::vector<std::string>{"7 on 1 @1500", "12 off 1 @2000"}));
 }
 
 TEST(ChangeQueue, SurvivesARestartAndLeavesNoFileWhenEmpty) {
   testsupport::MemoryFiles files;
   ChangeQueue queue;
-  queue.add({milk, true, 3, 1000});
-  queue.add({bread, false, 1, 1001});
+  queue.add({milkKey, true, 3, 1000});
+  queue.add({breadKey, false, 1, 1001});
   queue.write(files);
   files.setBytes(queueFileName, files.bytes(queueFileName) + "1 7 00 on 1 5\n1 7 " +
                                     std::string(30, '0') + " on 100 5\n");

@@ -61,7 +61,8 @@ int serve(const StartOptions& options) {
   const std::string key = pantrykeep::web::folderAccessKey(files, options.newKey);
   pantrykeep::web::ListKeeper keeper(files,
                                      [] { return pantrykeep::platform::FolderLock::tryTake("."); });
-  pantrykeep::web::WebServer server(files, keeper, {options.host, options.port, key});
+  pantrykeep::web::WebServer server(files, keeper,
+                                    {options.host, options.port, key, options.timeoutSeconds});
   if (!server.bind()) {
     std::fprintf(stderr, "pantrykeep-web: cannot listen on %s port %d\n", options.host.c_str(),
                  options.port);

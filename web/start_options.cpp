@@ -10,6 +10,7 @@ namespace pantrykeep::web {
 namespace {
 constexpr int usageStatus = 2;
 constexpr int highestPort = 65535;
+constexpr int longestTimeout = 3600;
 
 // "ADDR:PORT", "[ADDR]:PORT" for IPv6; the port may be 0 for any free one.
 std::string takeListen(const std::string& text, StartOptions& options) {
@@ -44,6 +45,10 @@ void describe(CLI::App& app, StartOptions& options, std::string& listen) {
   app.add_option("--listen", listen, "The address and port; default every address, port 8377")
       ->type_name("ADDR:PORT");
   app.add_flag("--new-key", options.newKey, "Replace the access key, so old links stop working");
+  app.add_option("--timeout", options.timeoutSeconds,
+                 "Seconds a silent or half-sent connection is kept; default 5")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(1, longestTimeout));
 }
 }  // namespace
 

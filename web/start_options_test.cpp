@@ -10,14 +10,16 @@ TEST(StartOptions, ReadsTheFolderTheAddressAndTheKeyRequest) {
   EXPECT_FALSE(plain.text);
   EXPECT_EQ(plain.options.host, "0.0.0.0");
   EXPECT_EQ(plain.options.port, 8377);
+  EXPECT_EQ(plain.options.timeoutSeconds, 5);
 
-  const StartRequest asked =
-      parseStartOptions({"--dir", "/srv/food", "--listen", "[::1]:9000", "--new-key"});
+  const StartRequest asked = parseStartOptions(
+      {"--dir", "/srv/food", "--listen", "[::1]:9000", "--new-key", "--timeout", "30"});
   EXPECT_FALSE(asked.text);
   EXPECT_EQ(asked.options.dataFolder, "/srv/food");
   EXPECT_EQ(asked.options.host, "::1");
   EXPECT_EQ(asked.options.port, 9000);
   EXPECT_TRUE(asked.options.newKey);
+  EXPECT_EQ(asked.options.timeoutSeconds, 30);
 }
 
 TEST(StartOptions, HelpVersionAndMistakes) {
@@ -32,6 +34,8 @@ TEST(StartOptions, HelpVersionAndMistakes) {
       {{"--listen", "0.0.0.0:70000"}, 2, "0 to 65535"},
       {{"--listen", "0.0.0.0:http"}, 2, "0 to 65535"},
       {{"--frobnicate"}, 2, "frobnicate"},
+      {{"--timeout", "0"}, 2, "--timeout: Value 0 not in range 1 to 3600"},
+      {{"--timeout", "soon"}, 2, "--timeout: Value soon"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());

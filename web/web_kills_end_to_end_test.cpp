@@ -84,9 +84,38 @@ int countedCalls(const std::filesystem::path& trace) {
   return lines;
 }
 
-// The server killed before each call its changes make: every file is then
-// as before or as after, and the next start takes up a change that waited.
-TEST(WebKillsEndToEnd, AKilledServerLeavesEachFileWholeAndTheNextStartFinishes) {
+// The server killed before `call`: every file is then as before or as
+// after, and the next start takes up a change that waited.
+void expectKilledAtCallLeavesWholeFiles(int call, const Files& before, const Files& after) {
+  SCOPED_TRACE("killed before call " + std::to_string(call));
+  testsupport::TemporaryDirectory folder;
+  seed(folder);
+  testsupport::WebServerProcess killed(folder.path());
+  killed.environment = killEnvironment("PANTRYKEEP_KILL_AT", std::to_string(call));
+  killed.start();
+  EXPECT_FALSE(changeTheList(killed.port()));
+  EXPECT_EQ(killed.stop(), killedStatus);
+  for (const auto& [name, bytes] : filesIn(folder.path())) {
+    const bool asBefore = before.contains(name) && before.at(name) == bytes;
+    const bool asAfter = after.contains(name) && after.at(name) == bytes;
+    EXPECT_TRUE(asBefore || asAfter || name == "PKWEB.QUE" || name.starts_with("~")) << name;
+  }
+  testsupport::WebServerProcess next(folder.path());
+  next.start();
+  EXPECT_EQ(next.stop(), 0) << next.output();
+  const Files finished = filesIn(folder.path());
+  EXPECT_TRUE(finished.at("ITEM1.DAT") == before.at("ITEM1.DAT") ||
+              finished.at("ITEM1.DAT") == after.at("ITEM1.DAT"));
+  EXPECT_FALSE(finished.contains("PKWEB.QUE")) << "the waiting change went in";
+}
+
+// The kill points in this many parts, every count-th call, run side by side.
+constexpr int shares = 4;
+
+class WebKillsEndToEnd : public testing::TestWithParam<int> {};
+
+// The server killed before each call its changes make.
+TEST_P(WebKillsEndToEnd, AKilledServerLeavesEachFileWholeAndTheNextStartFinishes) {
   testsupport::TemporaryDirectory scratch;
   testsupport::TemporaryDirectory learning;
   seed(learning);
@@ -99,32 +128,14 @@ TEST(WebKillsEndToEnd, AKilledServerLeavesEachFileWholeAndTheNextStartFinishes) 
   ASSERT_TRUE(changeTheList(traced.port()));
   const int allCalls = countedCalls(trace);
   traced.stop();
-  const Files after = filesIn(learning.path());
   ASSERT_GT(allCalls, startCalls);
-
-  for (int call = startCalls + 1; call <= allCalls; ++call) {
-    SCOPED_TRACE("killed before call " + std::to_string(call));
-    testsupport::TemporaryDirectory folder;
-    seed(folder);
-    testsupport::WebServerProcess killed(folder.path());
-    killed.environment = killEnvironment("PANTRYKEEP_KILL_AT", std::to_string(call));
-    killed.start();
-    EXPECT_FALSE(changeTheList(killed.port()));
-    EXPECT_EQ(killed.stop(), killedStatus);
-    for (const auto& [name, bytes] : filesIn(folder.path())) {
-      const bool asBefore = before.contains(name) && before.at(name) == bytes;
-      const bool asAfter = after.contains(name) && after.at(name) == bytes;
-      EXPECT_TRUE(asBefore || asAfter || name == "PKWEB.QUE" || name.starts_with("~")) << name;
-    }
-    testsupport::WebServerProcess next(folder.path());
-    next.start();
-    EXPECT_EQ(next.stop(), 0) << next.output();
-    const Files finished = filesIn(folder.path());
-    EXPECT_TRUE(finished.at("ITEM1.DAT") == before.at("ITEM1.DAT") ||
-                finished.at("ITEM1.DAT") == after.at("ITEM1.DAT"));
-    EXPECT_FALSE(finished.contains("PKWEB.QUE")) << "the waiting change went in";
+  const Files after = filesIn(learning.path());
+  for (int call = startCalls + 1 + GetParam(); call <= allCalls; call += shares) {
+    expectKilledAtCallLeavesWholeFiles(call, before, after);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShare, WebKillsEndToEnd, testing::Range(0, shares));
 
 }  // namespace
 }  // namespace pantrykeep::web

@@ -37,7 +37,6 @@ constexpr int liveLimit = static_cast<int>(workerCount / 2);
 constexpr auto liveCheck = std::chrono::milliseconds(500);
 constexpr int heartbeatRounds = 10;
 constexpr std::size_t largestBody = 64 * 1024;
-constexpr time_t readSeconds = 5;
 
 ChangeTime now() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -111,9 +110,9 @@ class WebServer::Impl {
     server_.set_tcp_nodelay(true);
     server_.set_default_headers(safetyHeaders());
     server_.set_payload_max_length(largestBody);
-    server_.set_read_timeout(readSeconds, 0);
-    server_.set_write_timeout(readSeconds, 0);
-    server_.set_keep_alive_timeout(readSeconds);
+    server_.set_read_timeout(settings_.timeoutSeconds, 0);
+    server_.set_write_timeout(settings_.timeoutSeconds, 0);
+    server_.set_keep_alive_timeout(settings_.timeoutSeconds);
     server_.set_keep_alive_max_count(keptAliveRequests);
     server_.set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) {

@@ -15,6 +15,7 @@ struct ServerSettings {
   std::string host = "0.0.0.0";
   int port = 8377;
   std::string accessKey;
+  int timeoutSeconds = 5;
 };
 
 // The HTTP side: every request needs the access key, every answer carries
