@@ -40,7 +40,7 @@ set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog}
                    COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/docs/changelog
                            ${changelog}
-                   DEPENDS docs/changelog VERBATIM)
+                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/changelog VERBATIM)
 add_custom_target(changelog ALL DEPENDS ${changelog})
 add_dependencies(programs changelog)
 install_file(${changelog} ${CMAKE_INSTALL_DOCDIR} changelog.gz)
